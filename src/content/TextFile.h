@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace content {
+
+// How a text file's bytes were turned into text.
+enum class TextEncoding {
+    Windows1252, // no byte-order mark: the Windows code page of the content
+    Utf8,        // UTF-8 byte-order mark
+    Utf16LE,     // UTF-16 little-endian byte-order mark
+    Utf16BE,     // UTF-16 big-endian byte-order mark
+};
+
+// A text file read whole, as lines, plus what the content check needs to know
+// about its encoding.
+struct TextFile {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Windows1252;
+
+    // No byte-order mark, yet the non-ASCII bytes form valid UTF-8: the file was
+    // almost certainly saved as UTF-8 by mistake. It is still read as
+    // Windows-1252, as every list without a mark is, so the letters look wrong
+    // ("blÃ¥") until the file is saved again in the right encoding.
+    bool utf8WithoutBom = false;
+
+    // Bytes that are not text in the encoding used: malformed UTF-8 or UTF-16,
+    // or control characters other than tab, CR and LF (a binary file).
+    bool invalidBytes = false;
+};
+
+// Files larger than this are refused: no list or help text comes near it.
+inline constexpr qint64 MaxTextFileSize = 10 * 1024 * 1024;
+
+// Splits decoded bytes into lines. A line ends at CRLF, LF or a lone CR (as the
+// Windows string lists did); a break at the very end adds no empty last line.
+TextFile decodeText(QByteArrayView bytes);
+
+// Reads a regular file of at most MaxTextFileSize bytes. Returns nullopt when
+// the file is missing, is not a regular file (a folder, a device), cannot be
+// read, or is too large; *error then says why, in Norwegian, with the path.
+std::optional<TextFile> readTextFile(const QString &path, QString *error = nullptr);
+
+// The lines alone: the form every window uses.
+std::optional<QStringList> readTextLines(const QString &path, QString *error = nullptr);
+
+} // namespace content
