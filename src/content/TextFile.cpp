@@ -32,16 +32,20 @@ TextEncoding encodingOf(QByteArrayView bytes, qsizetype *bomSize)
     return TextEncoding::Windows1252;
 }
 
+// Stateless: the whole file is one piece, so a sequence cut off at its end is
+// an error and not something to wait for.
+constexpr auto WholeFile = QStringConverter::Flag::Stateless;
+
 QStringDecoder decoderFor(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8: return QStringDecoder(QStringConverter::Utf8);
-    case TextEncoding::Utf16LE: return QStringDecoder(QStringConverter::Utf16LE);
-    case TextEncoding::Utf16BE: return QStringDecoder(QStringConverter::Utf16BE);
+    case TextEncoding::Utf8: return QStringDecoder(QStringConverter::Utf8, WholeFile);
+    case TextEncoding::Utf16LE: return QStringDecoder(QStringConverter::Utf16LE, WholeFile);
+    case TextEncoding::Utf16BE: return QStringDecoder(QStringConverter::Utf16BE, WholeFile);
     case TextEncoding::Windows1252: break;
     }
     // Not Latin-1: the Norwegian content uses 0x80-0x9F too (0x80 is the euro sign).
-    return QStringDecoder("windows-1252");
+    return QStringDecoder("windows-1252", WholeFile);
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -51,7 +55,7 @@ bool isAscii(QByteArrayView bytes)
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    QStringDecoder utf8(QStringConverter::Utf8, WholeFile);
     const QString ignored = utf8.decode(bytes);
     return !utf8.hasError();
 }
