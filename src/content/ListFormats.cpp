@@ -1,0 +1,58 @@
+#include "ListFormats.h"
+
+namespace content {
+
+QString withoutBlanks(QString text)
+{
+    text.remove(u' ');
+    return text;
+}
+
+LetterLine parseLetterLine(const QString &line)
+{
+    const QStringList fields = line.split(u';');
+    return {fields.at(0), withoutBlanks(fields.value(1)), withoutBlanks(fields.value(2)),
+            withoutBlanks(fields.value(3)), int(fields.size())};
+}
+
+WordLine parseWordLine(const QString &line)
+{
+    const QStringList fields = line.split(u';');
+    return {fields.at(0), withoutBlanks(fields.value(1)), withoutBlanks(fields.value(2)),
+            int(fields.size())};
+}
+
+SentenceLine parseSentenceLine(const QString &line, qsizetype codeCharLimit)
+{
+    const QStringList fields = line.split(u';');
+    QString codes = fields.value(2);
+    if (codeCharLimit >= 0)
+        codes.truncate(codeCharLimit);
+    return {fields.at(0), withoutBlanks(fields.value(1)), codes.split(u' ', Qt::SkipEmptyParts),
+            int(fields.size())};
+}
+
+QStringList sentenceWords(const QString &sentence)
+{
+    QStringList words = sentence.split(u' ');
+    if (words.constLast().isEmpty()) // the text is empty or ends with a blank
+        words.removeLast();
+    return words;
+}
+
+WordListEntry parseWordListEntry(const QString &line)
+{
+    const qsizetype separator = line.indexOf(u';');
+    if (separator < 0)
+        return {line, {}};
+    QString code = line.mid(separator + 1);
+    code.remove(u' ').remove(u';');
+    return {line.left(separator), code};
+}
+
+QStringList wordListEntries(const QStringList &fileLines)
+{
+    return fileLines.mid(1);
+}
+
+} // namespace content
