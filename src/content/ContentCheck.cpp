@@ -1,0 +1,404 @@
+#include "ContentCheck.h"
+
+#include "ContentPaths.h"
+#include "ListFormats.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <optional>
+
+namespace content {
+
+namespace {
+
+const QStringList HelpTexts = {
+    "Lese1", "Lese2", "Lese3", "Lese4",
+    "Skrive1", "Skrive2", "Skrive3", "Skrive4",
+    "Tallbehandling1", "Tallbehandling2", "Tallbehandling3", "Tallbehandling4",
+    "Klokka1", "Klokka2", "Klokka3", "Klokka4",
+    "Info1", "Info2", "Info4",
+};
+
+const QStringList WordLists = {
+    "OrdLst_2bks.txt", "OrdLst_3bks.txt", "OrdLst_4bks.txt",
+    "OrdLst_DblKons.txt", "OrdLst_IkkeLydr.txt", "OrdLst_Xbks.txt",
+};
+
+// Where a name was read: a line of a list, or nowhere (a sound every folder needs).
+struct Where {
+    QString file;
+    int line = 0;
+};
+
+bool isBlankLine(const QString &line)
+{
+    return line.trimmed().isEmpty();
+}
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+class Checker
+{
+public:
+    explicit Checker(const QString &appDir) : m_appDir(appDir), m_paths(appDir) {}
+
+    ContentReport run();
+
+private:
+    void checkLetterPages();
+    void checkReadWords(const QString &fileName);
+    void checkPictureWords(const QString &fileName);
+    void checkSentences(const QString &fileName, bool readAloud, bool written);
+    void checkWordList(const QString &fileName);
+    void checkHelpTexts();
+    void checkFixedSounds();
+
+    std::optional<QStringList> readText(const QString &path);
+    void checkFieldCount(int fieldCount, int used, const Where &where);
+    void requirePicture(const QString &name, const Where &where);
+    void requireWordSound(const QString &code, const Where &where);
+    void requireLetterSounds(const QString &caption, const Where &where);
+    void requireFile(const QString &fileName, const QString &path, const Where &where);
+
+    void add(const Where &where, const QString &message);
+    QString shown(const QString &path) const;
+
+    QString m_appDir;
+    ContentPaths m_paths;
+    ContentReport m_report;
+    QSet<QString> m_reported; // missing files and folders, each reported once
+};
+
+ContentReport Checker::run()
+{
+    if (!QFileInfo(m_appDir).isDir()) {
+        add({m_appDir}, QStringLiteral("mappen finnes ikke"));
+        return m_report;
+    }
+    checkLetterPages();
+    checkReadWords("LeseOrd1.txt");
+    checkReadWords("LeseOrd2.txt");
+    checkSentences("LeseSetn.txt", true, false);
+    checkSentences("Setninger2.txt", true, true);
+    checkPictureWords("SkriveOrd1.txt");
+    checkPictureWords("SkriveOrd2.txt");
+    checkSentences("SkriveSetn.txt", false, true);
+    for (const QString &fileName : WordLists)
+        checkWordList(fileName);
+    checkHelpTexts();
+    checkFixedSounds();
+    return m_report;
+}
+
+void Checker::checkLetterPages()
+{
+    const QString file = QStringLiteral("LeseBokst.txt");
+    const std::optional<QStringList> lines = readText(m_paths.list(file));
+    if (!lines)
+        return;
+    const qsizetype pages = LetterPageAlphabet.size();
+    if (lines->size() != pages)
+        add({file}, QStringLiteral("har %1 linjer; bokstavsidene venter %2, én for hver bokstav "
+                                   "A–Å uten Q, i den rekkefølgen")
+                            .arg(lines->size()).arg(pages));
+
+    for (int i = 0; i < lines->size(); ++i) {
+        const Where where{file, i + 1};
+        if (isBlankLine(lines->at(i))) {
+            add(where, QStringLiteral("tom linje"));
+            continue;
+        }
+        const LetterLine page = parseLetterLine(lines->at(i));
+        if (i < pages && page.letter.toUpper() != LetterPageAlphabet.at(i))
+            add(where, QStringLiteral("%1 står der %2 skal stå; bokstavrekka og tastaturet finner "
+                                      "sidene etter plass")
+                               .arg(quoted(page.letter), quoted(LetterPageAlphabet.at(i))));
+        if (page.word.isEmpty())
+            add(where, QStringLiteral("mangler ordet"));
+        checkFieldCount(page.fieldCount, 4, where);
+        requireLetterSounds(page.letter, where);
+        requirePicture(page.picture, where);
+        requireWordSound(page.soundCode, where);
+    }
+}
+
+void Checker::checkReadWords(const QString &file)
+{
+    const std::optional<QStringList> lines = readText(m_paths.list(file));
+    if (!lines)
+        return;
+    if (lines->isEmpty())
+        add({file}, QStringLiteral("har ingen ord"));
+
+    for (int i = 0; i < lines->size(); ++i) {
+        const Where where{file, i + 1};
+        if (isBlankLine(lines->at(i))) {
+            add(where, QStringLiteral("tom linje"));
+            continue;
+        }
+        const WordLine item = parseWordLine(lines->at(i));
+        if (item.word.size() > MaxReadWordLength)
+            add(where, QStringLiteral("ordet %1 har %2 tegn; Lese ord har plass til %3 og viser "
+                                      "det ikke")
+                               .arg(quoted(item.word)).arg(item.word.size()).arg(MaxReadWordLength));
+        else if (item.word != item.word.toUpper())
+            add(where, QStringLiteral("ordet %1 er ikke skrevet med store bokstaver; med «store» "
+                                      "viser Lese ord det slik det står")
+                               .arg(quoted(item.word)));
+        checkFieldCount(item.fieldCount, 3, where);
+        for (const QChar letter : item.word)
+            requireLetterSounds(letter, where);
+        requirePicture(item.picture, where);
+        requireWordSound(item.soundCode, where);
+    }
+}
+
+void Checker::checkPictureWords(const QString &file)
+{
+    const std::optional<QStringList> lines = readText(m_paths.list(file));
+    if (!lines)
+        return;
+    if (lines->isEmpty())
+        add({file}, QStringLiteral("har ingen ord"));
+
+    for (int i = 0; i < lines->size(); ++i) {
+        const Where where{file, i + 1};
+        if (isBlankLine(lines->at(i))) {
+            add(where, QStringLiteral("tom linje"));
+            continue;
+        }
+        const WordLine item = parseWordLine(lines->at(i));
+        const qsizetype length = item.word.size();
+        if (length < MinPictureWordLength || length > MaxPictureWordLength)
+            add(where, QStringLiteral("ordet %1 har %2 tegn; Ord med bilde trenger %3 til %4")
+                               .arg(quoted(item.word)).arg(length)
+                               .arg(MinPictureWordLength).arg(MaxPictureWordLength));
+        checkFieldCount(item.fieldCount, 3, where);
+        for (const QChar letter : item.word)
+            requireLetterSounds(letter, where);
+        requirePicture(item.picture, where);
+        requireWordSound(item.soundCode, where);
+    }
+}
+
+// readAloud: shown by Lese setninger; written: shown by Skrive setninger.
+void Checker::checkSentences(const QString &file, bool readAloud, bool written)
+{
+    const std::optional<QStringList> lines = readText(m_paths.list(file));
+    if (!lines)
+        return;
+    if (lines->isEmpty())
+        add({file}, QStringLiteral("har ingen setninger"));
+
+    for (int i = 0; i < lines->size(); ++i) {
+        const Where where{file, i + 1};
+        if (isBlankLine(lines->at(i))) {
+            add(where, QStringLiteral("tom linje"));
+            continue;
+        }
+        const SentenceLine item = parseSentenceLine(lines->at(i));
+        const qsizetype words = sentenceWords(item.sentence).size();
+        if (readAloud && words > MaxSentenceWords)
+            add(where, QStringLiteral("setningen har %1 ord; Lese setninger viser bare de %2 første")
+                               .arg(words).arg(MaxSentenceWords));
+        if (written && item.sentence.size() > MaxWriteSentenceLength)
+            add(where, QStringLiteral("setningen har %1 tegn; Skrive setninger har plass til %2 og "
+                                      "viser den ikke")
+                               .arg(item.sentence.size()).arg(MaxWriteSentenceLength));
+        if (words != item.soundCodes.size())
+            add(where, QStringLiteral("setningen har %1 ord, men %2 lydkoder")
+                               .arg(words).arg(item.soundCodes.size()));
+        if (written
+            && parseSentenceLine(lines->at(i), MaxWriteSentenceCodeChars).soundCodes != item.soundCodes)
+            add(where, QStringLiteral("lydkodene er lengre enn %1 tegn; Skrive setninger bruker "
+                                      "bare det som står innenfor")
+                               .arg(MaxWriteSentenceCodeChars));
+        checkFieldCount(item.fieldCount, 3, where);
+        requirePicture(item.picture, where);
+        for (const QString &code : item.soundCodes)
+            requireWordSound(code, where);
+    }
+}
+
+void Checker::checkWordList(const QString &file)
+{
+    const std::optional<QStringList> lines = readText(m_paths.list(file));
+    if (!lines)
+        return;
+    if (lines->isEmpty()) {
+        add({file}, QStringLiteral("er tom; første linje skal være listens tittel"));
+        return;
+    }
+    if (lines->first().contains(u';'))
+        add({file, 1}, QStringLiteral("ser ut som et ord, men første linje er listens tittel og "
+                                      "blir aldri vist"));
+    const QStringList entries = wordListEntries(*lines);
+    if (entries.isEmpty())
+        add({file}, QStringLiteral("har ingen ord etter tittellinja"));
+
+    for (int i = 0; i < entries.size(); ++i) {
+        const Where where{file, i + 2};
+        if (isBlankLine(entries.at(i))) {
+            add(where, QStringLiteral("tom linje"));
+            continue;
+        }
+        const WordListEntry entry = parseWordListEntry(entries.at(i));
+        if (entry.word.isEmpty())
+            add(where, QStringLiteral("mangler ordet"));
+        else if (entry.word.size() > MaxWordListWordLength)
+            add(where, QStringLiteral("ordet %1 har %2 tegn; vinduet har plass til %3")
+                               .arg(quoted(entry.word)).arg(entry.word.size())
+                               .arg(MaxWordListWordLength));
+        if (entries.at(i).count(u';') > 1)
+            add(where, QStringLiteral("har mer enn ett \";\"; alt etter det første blir lydkoden %1")
+                               .arg(quoted(entry.soundCode)));
+        requireWordSound(entry.soundCode, where);
+    }
+}
+
+void Checker::checkHelpTexts()
+{
+    for (const QString &name : HelpTexts) {
+        const QString path = m_paths.help(name);
+        if (QFileInfo::exists(path))
+            readText(path);
+        else
+            requireFile(name + QStringLiteral(".hlp"), path, {});
+    }
+}
+
+void Checker::checkFixedSounds()
+{
+    for (const QChar letter : LetterBoardAlphabet)
+        requireLetterSounds(letter, {});
+    for (int n = 0; n <= 15; ++n)
+        requireFile(QString::asprintf("Tall-%.2d.wav", n), m_paths.numberSound(n), {});
+    for (int minutes = 0; minutes < 60; minutes += 5)
+        requireFile(QString::asprintf("Min%.2d.wav", minutes), m_paths.minuteSound(minutes), {});
+    for (int hour = 1; hour <= 12; ++hour)
+        requireFile(QString::asprintf("Time%.2d.wav", hour), m_paths.hourSound(hour), {});
+    requireFile(QStringLiteral("Open1.wav"), m_paths.openingSound(), {});
+}
+
+std::optional<QStringList> Checker::readText(const QString &path)
+{
+    const Where where{shown(path)};
+    if (!QFileInfo::exists(path)) {
+        add(where, QStringLiteral("finnes ikke"));
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<TextFile> file = readTextFile(path, &error);
+    if (!file) {
+        add(where, error);
+        return std::nullopt;
+    }
+    if (file->utf8WithoutBom)
+        add(where, QStringLiteral("er lagret som UTF-8 uten BOM; programmet leser filer uten BOM som "
+                                  "Windows-1252, så æ, ø og å blir feil (lagre den som Windows-1252 "
+                                  "eller som UTF-8 med BOM)"));
+    else if (file->invalidBytes)
+        add(where, QStringLiteral("inneholder tegn som ikke er tekst; er den lagret med en annen "
+                                  "tegnkoding, eller er den ikke en tekstfil?"));
+    return std::move(file->lines);
+}
+
+void Checker::checkFieldCount(int fieldCount, int used, const Where &where)
+{
+    if (fieldCount > used)
+        add(where, QStringLiteral("har %1 felt; det som står etter felt %2 blir ikke brukt")
+                           .arg(fieldCount).arg(used));
+}
+
+void Checker::requirePicture(const QString &name, const Where &where)
+{
+    if (name.isEmpty())
+        add(where, QStringLiteral("mangler bildenavn"));
+    else
+        requireFile(name, m_paths.picture(name), where);
+}
+
+void Checker::requireWordSound(const QString &code, const Where &where)
+{
+    if (code.isEmpty())
+        add(where, QStringLiteral("mangler lydkode"));
+    else
+        requireFile(QStringLiteral("ord") + code + QStringLiteral(".wav"), m_paths.wordSound(code), where);
+}
+
+void Checker::requireLetterSounds(const QString &caption, const Where &where)
+{
+    const QString stem = letterSoundStem(caption);
+    requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where);
+    requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where);
+}
+
+void Checker::requireFile(const QString &fileName, const QString &path, const Where &where)
+{
+    if (!isPlainName(fileName)) {
+        add(where, QStringLiteral("%1 er ikke et filnavn i en mappe; navn fra listene kan ikke "
+                                  "inneholde /, \\, : eller være ..")
+                           .arg(quoted(fileName)));
+        return;
+    }
+    const QFileInfo info(path);
+    if (info.isFile())
+        return;
+    const QString folder = info.path();
+    const bool folderMissing = !QFileInfo(folder).isDir();
+    const QString missing = folderMissing ? folder : path;
+    if (m_reported.contains(missing))
+        return;
+    m_reported.insert(missing);
+    if (folderMissing)
+        add({shown(folder)}, QStringLiteral("mappen finnes ikke"));
+    else if (where.file.isEmpty())
+        add({shown(path)}, QStringLiteral("finnes ikke"));
+    else
+        add({shown(path)}, QStringLiteral("finnes ikke (brukt i %1, linje %2)")
+                                   .arg(where.file).arg(where.line));
+}
+
+void Checker::add(const Where &where, const QString &message)
+{
+    m_report.findings.append({where.file, where.line, message});
+}
+
+QString Checker::shown(const QString &path) const
+{
+    const QString prefix = m_appDir + u'/';
+    return path.startsWith(prefix) ? path.mid(prefix.size()) : path;
+}
+
+} // namespace
+
+QString Finding::text() const
+{
+    const QString place = line > 0 ? QStringLiteral("%1, linje %2").arg(file).arg(line) : file;
+    return place + QStringLiteral(": ") + message;
+}
+
+QString ContentReport::text() const
+{
+    QString text;
+    for (const Finding &finding : findings)
+        text += finding.text() + u'\n';
+    if (ok())
+        text += QStringLiteral("Innholdet er komplett.\n");
+    else
+        text += QStringLiteral("Innholdet er ikke komplett: %1 funn.\n").arg(findings.size());
+    return text;
+}
+
+ContentReport checkContent(const QString &appDir)
+{
+    return Checker(QDir::cleanPath(appDir)).run();
+}
+
+} // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace content {
+
+// One problem in a content folder, in Norwegian, for the teacher who made it.
+struct Finding {
+    QString file; // as the program names it in the folder: "LeseOrd1.txt", "Figurer/sol.wmf"
+    int line = 0; // 1-based line of a list; 0 when it is about the file as a whole
+    QString message;
+
+    QString text() const; // "LeseOrd1.txt, linje 3: ..."
+};
+
+struct ContentReport {
+    QList<Finding> findings;
+
+    bool ok() const { return findings.isEmpty(); }
+    // Every finding on a line of its own, then a closing verdict.
+    QString text() const;
+};
+
+// Reads every list of the folder as the windows read it and reports each line
+// a window would refuse or cut, each picture, sound or help text the program
+// would look for and not find, and each text file that is unreadable or not in
+// the expected encoding. Only reads: nothing in the folder is written.
+ContentReport checkContent(const QString &appDir);
+
+} // namespace content
