@@ -1,0 +1,7 @@
+#pragma once
+
+class TFMain;
+
+// Creates the sixteen exercise windows, children of the main menu, and
+// registers each under its task tag.
+void createExerciseWindows(TFMain &main);

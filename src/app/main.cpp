@@ -1,0 +1,41 @@
+#include "app/Options.h"
+#include "app/Startup.h"
+#include "platform/Messages.h"
+#include "platform/SdlSound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kvistum"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    const Options options = Options::parse(app.arguments().mid(1), QDir::currentPath(),
+                                           QApplication::applicationDirPath() + "/content");
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.checkContent) {
+        std::fputs("--check-content: not built yet\n", stderr); // TODO wire the content check
+        return 2;
+    }
+
+    SdlSound sound;
+    BoxMessages messages;
+    Environment env{sound, messages, QGuiApplication::primaryScreen()->size()};
+    if (options.screen) {
+        env.screen = *options.screen;
+        env.screenGiven = true;
+    }
+
+    Startup startup(env, options.appDir);
+    startup.start();
+    return app.exec();
+}

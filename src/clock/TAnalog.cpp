@@ -1,0 +1,5 @@
+#include "clock/TAnalog.h"
+
+TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
+{
+}

@@ -1,0 +1,5 @@
+#include "clock/TDigital.h"
+
+TDigital::TDigital(TFMain &main) : ExerciseWindow(main, 41)
+{
+}

@@ -1,0 +1,5 @@
+#include "clock/TFAnaDigi.h"
+
+TFAnaDigi::TFAnaDigi(TFMain &main) : ExerciseWindow(main, 42)
+{
+}

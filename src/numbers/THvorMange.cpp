@@ -1,0 +1,5 @@
+#include "numbers/THvorMange.h"
+
+THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
+{
+}

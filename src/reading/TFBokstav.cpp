@@ -1,0 +1,6 @@
+#include "reading/TFBokstav.h"
+
+TFBokstav::TFBokstav(TFMain &main) : ExerciseWindow(main, 10)
+{
+    addPrintButton();
+}

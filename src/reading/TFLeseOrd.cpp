@@ -1,0 +1,5 @@
+#include "reading/TFLeseOrd.h"
+
+TFLeseOrd::TFLeseOrd(TFMain &main) : ExerciseWindow(main, 12)
+{
+}

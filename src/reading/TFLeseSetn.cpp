@@ -1,0 +1,5 @@
+#include "reading/TFLeseSetn.h"
+
+TFLeseSetn::TFLeseSetn(TFMain &main) : ExerciseWindow(main, 13)
+{
+}

@@ -1,0 +1,261 @@
+#include "shell/ExerciseWindow.h"
+
+#include "shell/Cursor.h"
+#include "shell/Glyphs.h"
+#include "shell/HelpWindows.h"
+#include "shell/KeyPreview.h"
+#include "shell/TFMain.h"
+#include "shell/Tasks.h"
+#include "shell/Widgets.h"
+#include "platform/Rounding.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+ExerciseWindow::ExerciseWindow(TFMain &main, int tag)
+    : QWidget(&main, Qt::Window), main(main), m_tag(tag)
+{
+    setWindowTitle(QStringLiteral("Kvistum 11 - ") + tasks::taskName(tag));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::blue);
+    setPalette(pal);
+
+    P1 = new Panel(this, QColor(255, 255, 128));
+
+    Lukk = bitButton(glyph(Glyph::Close), QStringLiteral("Lukk"), this);
+    Endre = bitButton(glyph(Glyph::Change), QStringLiteral("Endre"), this);
+    Hjelp = bitButton(glyph(Glyph::Help), QStringLiteral("Hjelp"), this);
+    connect(Lukk, &QPushButton::clicked, this, [this] { LukkClick(); });
+    connect(Endre, &QPushButton::clicked, this, [this] { EndreClick(); });
+    connect(Hjelp, &QPushButton::clicked, this, [this] { HjelpClick(); });
+
+    P_Endre = new Panel(this, palette().color(QPalette::Button));
+    P_Endre->setFrameShadow(QFrame::Raised);
+    auto *settings = new QVBoxLayout(P_Endre);
+    settings->setContentsMargins(8, 8, 8, 8);
+    LukkEndre = new QPushButton(QStringLiteral("Lukk"), P_Endre);
+    LukkEndre->setAutoDefault(false);
+    settings->addWidget(LukkEndre);
+    connect(LukkEndre, &QPushButton::clicked, this, [this] { LukkEndreClick(); });
+    P_Endre->hide();
+
+    new KeyPreview(this, [this](QKeyEvent *e) { return FormKeyDown(e); });
+}
+
+int ExerciseWindow::theme() const { return tasks::themeOf(m_tag); }
+int ExerciseWindow::taskIndex() const { return tasks::indexOf(m_tag); }
+
+void ExerciseWindow::open()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (main.screenGiven()) {
+        setGeometry(QRect(QPoint(0, 0), screen()));
+        show();
+    } else {
+        showMaximized();
+    }
+    activateWindow();
+}
+
+void ExerciseWindow::restart()
+{
+    close();
+    open();
+}
+
+void ExerciseWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void ExerciseWindow::FormShow()
+{
+    P_Endre->hide();
+    layOutColumn();
+    cursor::arrow();
+}
+
+void ExerciseWindow::FormClose()
+{
+    if (HelpWindow *help = helpWindow())
+        help->close();
+}
+
+void ExerciseWindow::addReadButtons(bool forrige, bool les, bool neste, const QString &nesteCaption)
+{
+    if (forrige) {
+        Forrige = bitButton(glyph(Glyph::Previous), QStringLiteral("Forrige"), P1);
+        connect(Forrige, &QPushButton::clicked, this, [this] { ForrigeClick(); });
+    }
+    if (les) {
+        Les = bitButton(glyph(Glyph::Read), QStringLiteral("Les"), P1);
+        connect(Les, &QPushButton::clicked, this, [this] { LesClick(); });
+    }
+    if (neste) {
+        Neste = bitButton(glyph(Glyph::Next), nesteCaption, P1);
+        connect(Neste, &QPushButton::clicked, this, [this] { NesteClick(); });
+    }
+}
+
+void ExerciseWindow::addPrintButton()
+{
+    Skriv = bitButton(glyph(Glyph::Print), QStringLiteral("Skriv"), this);
+    connect(Skriv, &QPushButton::clicked, this, [this] { SkrivClick(); });
+}
+
+void ExerciseWindow::layOutColumn()
+{
+    QPushButton *column[] = {Lukk, Endre, Skriv, Hjelp};
+    QSize size(0, 0);
+    for (QPushButton *b : column)
+        if (b)
+            size = size.expandedTo(b->sizeHint());
+    size.setWidth(std::max(size.width(), 90));
+    int top = 4;
+    for (QPushButton *b : column) {
+        if (!b)
+            continue;
+        b->setGeometry(4, top, size.width(), size.height());
+        top += size.height() + 4;
+    }
+    P_Endre->adjustSize();
+    P_Endre->move(Lukk->pos());
+}
+
+void ExerciseWindow::layOutButtonRow()
+{
+    using kv::round;
+    const int h = P1->height(), w = P1->width();
+    QPushButton *row[] = {Forrige, Les, Neste};
+    for (QPushButton *b : row)
+        if (b)
+            b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+    QPushButton *centre = Les ? Les : Neste;
+    if (!centre)
+        return;
+    const int top = h - centre->height() - round(0.02 * h);
+    centre->move((w - centre->width()) / 2, top);
+    if (Forrige)
+        Forrige->move(centre->x() - round(0.01 * w) - Forrige->width(), top);
+    if (Neste && Neste != centre)
+        Neste->move(centre->x() + centre->width() + round(0.01 * w), top);
+}
+
+void ExerciseWindow::placeP1(int width, int height)
+{
+    P1->setGeometry((screen().width() - width) / 2, (screen().height() - height - 50) / 2, width, height);
+}
+
+double ExerciseWindow::s() const { return screen().height() / 600.0; }
+QSize ExerciseWindow::screen() const { return main.screen(); }
+HelpWindow *ExerciseWindow::helpWindow() const { return main.helpWindow(theme()); }
+void ExerciseWindow::beep() { main.beep(); }
+void ExerciseWindow::showKeyNotUsed() { main.showKeyNotUsed(); }
+
+void ExerciseWindow::LukkClick() { close(); }
+
+void ExerciseWindow::EndreClick()
+{
+    P_Endre->adjustSize();
+    P_Endre->move(Lukk->pos());
+    P_Endre->show();
+    P_Endre->raise();
+}
+
+void ExerciseWindow::LukkEndreClick()
+{
+    P_Endre->hide();
+    if (Neste)
+        Neste->setFocus();
+}
+
+void ExerciseWindow::HjelpClick()
+{
+    if (HelpWindow *help = helpWindow()) {
+        if (!help->isVisible())
+            help->Side = taskIndex() + 1;
+        help->show();
+        help->raise();
+    }
+}
+
+void ExerciseWindow::NesteSideClick()
+{
+    cursor::busy();
+    close();
+    main.T_NesteSide->setEnabled(true);
+}
+
+void ExerciseWindow::goToTask(int index)
+{
+    if (index == taskIndex()) {
+        beep();
+        return;
+    }
+    main.showExercise(tasks::tag(theme(), index));
+    close();
+}
+
+bool ExerciseWindow::FormKeyDown(QKeyEvent *event) { return commonKeys(event); }
+
+bool ExerciseWindow::commonKeys(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F4 && !(theme() == 0 && key == Qt::Key_F4)) {
+            goToTask(key - Qt::Key_F1);
+        } else if (theme() == 0 && (key == Qt::Key_F4 || key == Qt::Key_F5)) {
+            // Both lead to the read-sentences window, each at its own level.
+            main.LeseSetn_Nivaa = key == Qt::Key_F4 ? 0 : 1;
+            goToTask(3);
+        } else if (key == Qt::Key_PageDown && theme() == 0 && taskIndex() < 3) {
+            NesteSideClick();
+        }
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_F1:
+        HjelpClick();
+        return true;
+    case Qt::Key_F2:
+        if (Les)
+            LesClick();
+        else
+            showKeyNotUsed();
+        return true;
+    case Qt::Key_PageDown:
+        if (Neste)
+            NesteClick();
+        else
+            showKeyNotUsed();
+        return true;
+    case Qt::Key_3:
+        if (!keypad)
+            return false;
+        if (Neste)
+            NesteClick();
+        else
+            showKeyNotUsed();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QKeyEvent;
+class Panel;
+class HelpWindow;
+class TFMain;
+
+// The frame every exercise window shares: the button column (Lukk, Endre,
+// Skriv, Hjelp), the exercise panel P1 with its bottom row (Forrige, Les,
+// Neste), the settings panel P_Endre, the keys common to all tasks and the
+// screen-proportional layout. A window adds its own controls to P1 and
+// P_Endre and overrides the handlers its task gives meaning to.
+class ExerciseWindow : public QWidget {
+    Q_OBJECT
+public:
+    ExerciseWindow(TFMain &main, int tag);
+
+    int tag() const { return m_tag; }
+    int theme() const;
+    int taskIndex() const;
+
+    // Shows the window over the whole screen; FormShow builds the exercise.
+    void open();
+    // Closes the window and shows it again, so that FormShow starts the
+    // exercise from the beginning (a new level or list).
+    void restart();
+
+    // The frame's controls. Skriv, Les, Neste and Forrige exist only in the
+    // windows that have them.
+    QPushButton *Lukk;
+    QPushButton *Endre;
+    QPushButton *Skriv = nullptr;
+    QPushButton *Hjelp;
+    Panel *P1;
+    Panel *P_Endre;
+    QPushButton *LukkEndre;
+    QPushButton *Les = nullptr;
+    QPushButton *Neste = nullptr;
+    QPushButton *Forrige = nullptr;
+
+    virtual void LukkClick();
+    virtual void EndreClick();
+    virtual void LukkEndreClick();
+    virtual void HjelpClick();
+    virtual void SkrivClick() {}
+    virtual void LesClick() {}
+    virtual void NesteClick() {}
+    virtual void ForrigeClick() {}
+    // Closes this window and lets the main menu open the next task.
+    void NesteSideClick();
+    // The window's key map; returns true when the key is consumed.
+    virtual bool FormKeyDown(QKeyEvent *event);
+
+protected:
+    // Lays the frame out and sets the arrow cursor; a window that overrides
+    // it calls it first, then lays out and starts its own exercise.
+    virtual void FormShow();
+    // Writes the window's own settings back to the main window; the frame
+    // part closes the theme's help window.
+    virtual void FormClose();
+
+    // Adds the bottom row buttons the window has, in P1.
+    void addReadButtons(bool forrige, bool les, bool neste,
+                        const QString &nesteCaption = QStringLiteral("Neste"));
+    void addPrintButton();
+    // Places the bottom row by the common rule: Les centred, Forrige and
+    // Neste a hundredth of P1's width to its sides.
+    void layOutButtonRow();
+    // Centres P1 of the given size on the screen, 50 pixels above the middle.
+    void placeP1(int width, int height);
+
+    // The layout scale: screen height / 600.
+    double s() const;
+    QSize screen() const;
+    HelpWindow *helpWindow() const;
+    void beep();
+    void showKeyNotUsed();
+
+    // The common keys: Esc, F1, F2, PgDn, Num 3, Ctrl+F1..F5, Ctrl+PgDn, and
+    // every other Ctrl key consumed.
+    bool commonKeys(QKeyEvent *event);
+    void goToTask(int index);
+
+    TFMain &main;
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void layOutColumn();
+
+    const int m_tag;
+};

@@ -1,0 +1,108 @@
+#include "shell/Glyphs.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kSize = 32;
+
+void arrow(QPainter &p, bool right)
+{
+    QPainterPath path;
+    const qreal x0 = right ? 6 : 26, x1 = right ? 26 : 6, xm = right ? 16 : 16;
+    path.moveTo(x0, 12);
+    path.lineTo(xm, 12);
+    path.lineTo(xm, 5);
+    path.lineTo(x1, 16);
+    path.lineTo(xm, 27);
+    path.lineTo(xm, 20);
+    path.lineTo(x0, 20);
+    path.closeSubpath();
+    p.setBrush(QColor(0, 128, 0));
+    p.setPen(QPen(QColor(0, 80, 0), 1.5));
+    p.drawPath(path);
+}
+
+void cross(QPainter &p, QColor colour)
+{
+    p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(8, 8, 24, 24);
+    p.drawLine(24, 8, 8, 24);
+}
+
+void letter(QPainter &p, const QString &text, QColor colour)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
+}
+
+} // namespace
+
+QIcon glyph(Glyph which)
+{
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (which) {
+    case Glyph::Close:
+        p.setPen(QPen(Qt::darkGray, 2));
+        p.setBrush(QColor(160, 110, 60));
+        p.drawRect(9, 4, 14, 24); // a door
+        p.setBrush(Qt::yellow);
+        p.drawEllipse(QPointF(19, 17), 1.5, 1.5);
+        break;
+    case Glyph::Change:
+        p.setPen(QPen(QColor(40, 40, 160), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(8, 25, 24, 9); // a pencil
+        p.setPen(QPen(QColor(230, 170, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(11, 22, 22, 11);
+        break;
+    case Glyph::Help:
+        letter(p, QStringLiteral("?"), Qt::blue);
+        break;
+    case Glyph::Read: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::darkBlue); // a loudspeaker
+        p.drawRect(5, 12, 6, 8);
+        QPolygonF cone({{11, 12}, {18, 6}, {18, 26}, {11, 20}});
+        p.drawPolygon(cone);
+        p.setPen(QPen(Qt::darkBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(14, 9, 12, 14), -60 * 16, 120 * 16);
+        break;
+    }
+    case Glyph::Next:
+        arrow(p, true);
+        break;
+    case Glyph::Previous:
+        arrow(p, false);
+        break;
+    case Glyph::Print:
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(10, 4, 12, 10);
+        p.setBrush(Qt::lightGray);
+        p.drawRoundedRect(4, 13, 24, 11, 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(10, 20, 12, 8);
+        break;
+    case Glyph::Quit:
+        cross(p, Qt::red);
+        break;
+    case Glyph::Ok:
+        p.setPen(QPen(QColor(0, 150, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({{6, 17}, {13, 24}, {26, 8}}));
+        break;
+    case Glyph::Cancel:
+        cross(p, QColor(200, 0, 0));
+        break;
+    }
+    return QIcon(pixmap);
+}

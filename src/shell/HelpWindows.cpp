@@ -1,0 +1,119 @@
+#include "shell/HelpWindows.h"
+
+#include "content/TextFile.h"
+#include "shell/Glyphs.h"
+#include "shell/KeyPreview.h"
+#include "shell/TFMain.h"
+#include "shell/Widgets.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QList<Page> &pages,
+                                 int memoPixels, QSize size)
+    : QWidget(&main, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_pages(pages)
+{
+    setWindowTitle(caption);
+    setFixedSize(size);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; min-width: 150px; }"));
+    QFont memoFont(QStringLiteral("Arial"));
+    memoFont.setPixelSize(memoPixels);
+    for (const Page &page : pages) {
+        auto *memo = new QPlainTextEdit;
+        memo->setReadOnly(true);
+        memo->setFont(memoFont);
+        memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFBF0; color: black; }"));
+        PageControl->addTab(memo, page.caption);
+        m_memos.append(memo);
+    }
+
+    Lukk = bitButton(glyph(Glyph::Close), QStringLiteral("Lukk"), this);
+    connect(Lukk, &QPushButton::clicked, this, &TextPagesWindow::LukkClick);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addWidget(Lukk, 0, Qt::AlignHCenter);
+
+    new KeyPreview(this, [this](QKeyEvent *e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        close();
+        return true;
+    });
+}
+
+void TextPagesWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TextPagesWindow::FormShow()
+{
+    const QSize screen = m_main.screen();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    for (int i = 0; i < m_pages.size(); ++i) {
+        const QString path = m_main.paths().help(m_pages[i].file);
+        QString error;
+        if (const auto lines = content::readTextLines(path, &error))
+            m_memos[i]->setPlainText(lines->join(u'\n'));
+        else // a quiet note on the page rather than a box over the task
+            m_memos[i]->setPlainText(QStringLiteral("Hjelpeteksten mangler.\n\n") + error);
+    }
+}
+
+HelpWindow::HelpWindow(TFMain &main, const QString &caption, const QList<Page> &pages, int memoPixels)
+    : TextPagesWindow(main, caption, pages, memoPixels, QSize(640, 450))
+{
+}
+
+void HelpWindow::FormShow()
+{
+    TextPagesWindow::FormShow();
+    PageControl->setCurrentIndex(Side >= 1 && Side <= 4 ? Side - 1 : 0);
+}
+
+THjelpLese::THjelpLese(TFMain &main)
+    : HelpWindow(main, QStringLiteral("Lesetrening - hjelp"),
+                 {{QStringLiteral("Bokstavene"), QStringLiteral("Lese1")},
+                  {QStringLiteral("Bokstavtavle"), QStringLiteral("Lese2")},
+                  {QStringLiteral("Lese ord"), QStringLiteral("Lese3")},
+                  {QStringLiteral("Lese setninger"), QStringLiteral("Lese4")}},
+                 16)
+{
+}
+
+THjelpSkrive::THjelpSkrive(TFMain &main)
+    : HelpWindow(main, QStringLiteral("Skrivetrening - hjelp"),
+                 {{QStringLiteral("Ord m/ figur"), QStringLiteral("Skrive1")},
+                  {QStringLiteral("Skrive ord"), QStringLiteral("Skrive2")},
+                  {QStringLiteral("Skrive setninger "), QStringLiteral("Skrive3")},
+                  {QStringLiteral("Ordtest"), QStringLiteral("Skrive4")}},
+                 17)
+{
+}
+
+THjelpTallbehandling::THjelpTallbehandling(TFMain &main)
+    : HelpWindow(main, QStringLiteral("Tallbehandling  - hjelp"),
+                 {{QStringLiteral("Tallene"), QStringLiteral("Tallbehandling1")},
+                  {QStringLiteral("Hvor mange ?"), QStringLiteral("Tallbehandling2")},
+                  {QStringLiteral("Regne 1"), QStringLiteral("Tallbehandling3")},
+                  {QStringLiteral("Regne 2"), QStringLiteral("Tallbehandling4")}},
+                 17)
+{
+}
+
+THjelpKlokka::THjelpKlokka(TFMain &main)
+    : HelpWindow(main, QStringLiteral("Klokka - hjelp"),
+                 {{QStringLiteral("Klokka"), QStringLiteral("Klokka1")},
+                  {QStringLiteral("Digital klokke"), QStringLiteral("Klokka2")},
+                  {QStringLiteral("Analog og digital 1"), QStringLiteral("Klokka3")},
+                  {QStringLiteral("Analog og digital 2"), QStringLiteral("Klokka4")}},
+                 17)
+{
+}

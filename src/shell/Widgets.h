@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+// Small controls the windows share.
+
+// A panel with the bevel look of the program's tiles and theme panels; it
+// reports clicks, and presses for the tiles' pressed look.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget *parent = nullptr, QColor colour = QColor());
+    void setColour(QColor colour);
+    void setRaised(bool raised); // raised or lowered bevel
+    int Tag = 0;
+
+signals:
+    void pressed();
+    void released();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A push button with a drawn glyph, like the bitmap buttons of the program.
+QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *parent);
+
+// Sets the colours of a label: text and, when `background` is valid, a
+// filled background.
+void setLabelColours(QLabel *label, QColor text, QColor background = QColor());
+
+// A font of the program: "Arial" (Liberation Sans on Linux) at `points`.
+QFont arialFont(int points, bool bold = false, bool italic = false);
+
+class QButtonGroup;
+
+// A captioned group of radio buttons with an item index, the settings
+// panels' control. `clicked` is emitted when the pupil picks an item.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString &caption, const QStringList &items, QWidget *parent);
+    int itemIndex() const;
+    void setItemIndex(int index); // does not emit clicked
+    QAbstractButton *item(int index) const;
+
+signals:
+    void clicked(int index);
+
+private:
+    QButtonGroup *m_buttons;
+};

@@ -1,0 +1,5 @@
+#include "writing/TFOrdtest.h"
+
+TFOrdtest::TFOrdtest(TFMain &main) : ExerciseWindow(main, 23)
+{
+}

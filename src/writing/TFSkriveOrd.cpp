@@ -1,0 +1,5 @@
+#include "writing/TFSkriveOrd.h"
+
+TFSkriveOrd::TFSkriveOrd(TFMain &main) : ExerciseWindow(main, 20)
+{
+}

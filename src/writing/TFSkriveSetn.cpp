@@ -1,0 +1,5 @@
+#include "writing/TFSkriveSetn.h"
+
+TFSkriveSetn::TFSkriveSetn(TFMain &main) : ExerciseWindow(main, 22)
+{
+}
