@@ -64,6 +64,7 @@ private:
     void requirePicture(const QString &name, const Where &where);
     void requireWordSound(const QString &code, const Where &where);
     void requireLetterSounds(const QString &caption, const Where &where);
+    void requireLetterSoundsOf(const QString &word, const Where &where);
     void requireFile(const QString &fileName, const QString &path, const Where &where);
 
     void add(const Where &where, const QString &message);
@@ -152,8 +153,7 @@ void Checker::checkReadWords(const QString &file)
                                       "viser Lese ord det slik det står")
                                .arg(quoted(item.word)));
         checkFieldCount(item.fieldCount, 3, where);
-        for (const QChar letter : item.word)
-            requireLetterSounds(letter, where);
+        requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
         requireWordSound(item.soundCode, where);
     }
@@ -180,8 +180,7 @@ void Checker::checkPictureWords(const QString &file)
                                .arg(quoted(item.word)).arg(length)
                                .arg(MinPictureWordLength).arg(MaxPictureWordLength));
         checkFieldCount(item.fieldCount, 3, where);
-        for (const QChar letter : item.word)
-            requireLetterSounds(letter, where);
+        requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
         requireWordSound(item.soundCode, where);
     }
@@ -337,6 +336,18 @@ void Checker::requireLetterSounds(const QString &caption, const Where &where)
     const QString stem = letterSoundStem(caption);
     requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where);
     requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where);
+}
+
+// The windows sound out a word letter by letter.
+void Checker::requireLetterSoundsOf(const QString &word, const Where &where)
+{
+    if (word.contains(u' '))
+        add(where, QStringLiteral("ordet %1 har mellomrom; en blank bokstav har ingen bokstavlyd")
+                           .arg(quoted(word)));
+    for (const QChar letter : word) {
+        if (letter != u' ')
+            requireLetterSounds(letter, where);
+    }
 }
 
 void Checker::requireFile(const QString &fileName, const QString &path, const Where &where)

@@ -1,0 +1,260 @@
+#include "content/ContentCheck.h"
+#include "content/ContentPaths.h"
+#include "content/ListFormats.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using content::ContentReport;
+using content::Finding;
+
+namespace {
+
+QByteArray ansi(const QString &text)
+{
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A small folder with everything the program looks for: one picture and a few
+// word sounds serve every line.
+void makeCompleteFolder(const QString &dir)
+{
+    QStringList letterPages;
+    for (const QChar letter : content::LetterPageAlphabet)
+        letterPages << QString(letter) + ";ORD;sol.wmf;1";
+    write(dir + "/LeseBokst.txt", ansi(letterPages.join("\r\n") + "\r\n"));
+
+    for (const QString list : {"LeseOrd1.txt", "LeseOrd2.txt"})
+        write(dir + '/' + list, ansi("SOL;sol.wmf;1\r\nBÅT; sol.wmf ; 2\r\n"));
+    for (const QString list : {"SkriveOrd1.txt", "SkriveOrd2.txt"})
+        write(dir + '/' + list, ansi("sol;sol.wmf;1\r\nbåt;sol.wmf;2\r\n"));
+    for (const QString list : {"LeseSetn.txt", "Setninger2.txt", "SkriveSetn.txt"})
+        write(dir + '/' + list, ansi("Sola er gul.;sol.wmf;1 2  3\r\n"));
+    for (const QString list : {"OrdLst_2bks.txt", "OrdLst_3bks.txt", "OrdLst_4bks.txt",
+                               "OrdLst_DblKons.txt", "OrdLst_IkkeLydr.txt", "OrdLst_Xbks.txt"})
+        write(dir + '/' + list, ansi("Ord\r\nsol;1\r\nbåt;2\r\n"));
+
+    for (const QString theme : {"Lese", "Skrive", "Tallbehandling", "Klokka"})
+        for (int page = 1; page <= 4; ++page)
+            write(QString("%1/Hjelp/%2%3.hlp").arg(dir, theme).arg(page), ansi("Hjelp på bokmål.\r\n"));
+    for (const QString info : {"Info1", "Info2", "Info4"})
+        write(dir + "/Hjelp/" + info + ".hlp", ansi("Om programmet.\r\n"));
+
+    write(dir + "/Figurer/sol.wmf", "picture");
+    for (int code = 1; code <= 3; ++code)
+        write(QString("%1/OrdListe/ord%2.wav").arg(dir).arg(code), "sound");
+    const content::ContentPaths paths(dir);
+    for (const QChar letter : content::LetterBoardAlphabet) {
+        write(paths.letterSound(letter, 1), "sound");
+        write(paths.letterSound(letter, 0), "sound");
+    }
+    for (int n = 0; n <= 15; ++n)
+        write(paths.numberSound(n), "sound");
+    for (int minutes = 0; minutes < 60; minutes += 5)
+        write(paths.minuteSound(minutes), "sound");
+    for (int hour = 1; hour <= 12; ++hour)
+        write(paths.hourSound(hour), "sound");
+    write(paths.openingSound(), "sound");
+}
+
+QStringList snapshot(const QString &dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QString("%1 %2 %3").arg(info.filePath()).arg(info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+QString describe(const ContentReport &report)
+{
+    return report.text();
+}
+
+} // namespace
+
+class TestContentCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void completeFolderPasses();
+    void findsNamesInAnyLetterCase();
+    void reportsDamage_data();
+    void reportsDamage();
+    void reportsMissingFolderOnce();
+    void reportsMissingProgramFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_app;
+};
+
+void TestContentCheck::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_app = m_dir->path();
+    makeCompleteFolder(m_app);
+}
+
+void TestContentCheck::completeFolderPasses()
+{
+    const QStringList before = snapshot(m_app);
+    const ContentReport report = content::checkContent(m_app + '/');
+    QVERIFY2(report.ok(), qPrintable(describe(report)));
+    QCOMPARE(report.text(), "Innholdet er komplett.\n");
+    QCOMPARE(snapshot(m_app), before); // only read
+}
+
+void TestContentCheck::findsNamesInAnyLetterCase()
+{
+    QVERIFY(QDir(m_app).rename("Figurer", "FIGURER"));
+    QVERIFY(QFile::rename(m_app + "/FIGURER/sol.wmf", m_app + "/FIGURER/Sol.WMF"));
+    QVERIFY(QFile::rename(m_app + "/LeseOrd1.txt", m_app + "/leseord1.TXT"));
+    const ContentReport report = content::checkContent(m_app);
+    QVERIFY2(report.ok(), qPrintable(describe(report)));
+}
+
+void TestContentCheck::reportsDamage_data()
+{
+    QTest::addColumn<QString>("file");     // written, or removed when bytes is null
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("where");    // the finding expected
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<int>("count");        // all findings
+
+    QStringList pages;
+    for (const QChar letter : content::LetterPageAlphabet)
+        pages << QString(letter) + ";ORD;sol.wmf;1";
+    QStringList swapped = pages;
+    swapped.swapItemsAt(0, 1);
+
+    QTest::newRow("list missing") << "LeseOrd2.txt" << QByteArray()
+            << "LeseOrd2.txt" << 0 << "finnes ikke" << 1;
+    QTest::newRow("letters out of order") << "LeseBokst.txt" << ansi(swapped.join('\n'))
+            << "LeseBokst.txt" << 1 << "\"B\" står der \"A\" skal stå" << 2;
+    QTest::newRow("a letter short") << "LeseBokst.txt" << ansi(pages.mid(0, 27).join('\n'))
+            << "LeseBokst.txt" << 0 << "har 27 linjer" << 1;
+    QTest::newRow("word too long") << "LeseOrd1.txt" << ansi("BLÅBÆRSYLTETØY;sol.wmf;1")
+            << "LeseOrd1.txt" << 1 << "har 14 tegn; Lese ord har plass til 10" << 1;
+    QTest::newRow("word not in capitals") << "LeseOrd1.txt" << ansi("Sol;sol.wmf;1")
+            << "LeseOrd1.txt" << 1 << "store bokstaver" << 1;
+    QTest::newRow("letter without sound") << "LeseOrd1.txt" << ansi("KAFÉ;sol.wmf;1")
+            << "LydFiler/é1.wav" << 0 << "finnes ikke (brukt i LeseOrd1.txt, linje 1)" << 2;
+    QTest::newRow("blank in a word") << "LeseOrd1.txt" << ansi("SOL ;sol.wmf;1")
+            << "LeseOrd1.txt" << 1 << "har mellomrom" << 1;
+    QTest::newRow("extra field") << "LeseOrd1.txt" << ansi("SOL;sol.wmf;1;2")
+            << "LeseOrd1.txt" << 1 << "har 4 felt" << 1;
+    QTest::newRow("empty line") << "LeseOrd1.txt" << ansi("SOL;sol.wmf;1\r\n  \r\nSOL;sol.wmf;1")
+            << "LeseOrd1.txt" << 2 << "tom linje" << 1;
+    QTest::newRow("picture missing") << "LeseOrd1.txt" << ansi("SOL;s ky.wmf;1\nSOL;sky.wmf;1")
+            << "Figurer/sky.wmf" << 0 << "finnes ikke (brukt i LeseOrd1.txt, linje 1)" << 1;
+    QTest::newRow("no picture name") << "LeseOrd1.txt" << ansi("SOL;;1")
+            << "LeseOrd1.txt" << 1 << "mangler bildenavn" << 1;
+    QTest::newRow("picture outside its folder") << "LeseOrd1.txt" << ansi("SOL;../LeseOrd2.txt;1")
+            << "LeseOrd1.txt" << 1 << "\"../LeseOrd2.txt\" er ikke et filnavn" << 1;
+    QTest::newRow("word sound missing") << "SkriveOrd1.txt" << ansi("sol;sol.wmf;7")
+            << "OrdListe/ord7.wav" << 0 << "finnes ikke (brukt i SkriveOrd1.txt, linje 1)" << 1;
+    QTest::newRow("no sound code") << "SkriveOrd1.txt" << ansi("sol;sol.wmf")
+            << "SkriveOrd1.txt" << 1 << "mangler lydkode" << 1;
+    QTest::newRow("too short for tiles") << "SkriveOrd2.txt" << ansi("s;sol.wmf;1")
+            << "SkriveOrd2.txt" << 1 << "trenger 2 til 10" << 1;
+    QTest::newRow("too many words") << "LeseSetn.txt"
+            << ansi("a b c d e f g h i j k;sol.wmf;1 1 1 1 1 1 1 1 1 1 1")
+            << "LeseSetn.txt" << 1 << "har 11 ord; Lese setninger viser bare de 10" << 1;
+    QTest::newRow("fewer codes than words") << "LeseSetn.txt" << ansi("Sola  er gul.;sol.wmf;1 2 3")
+            << "LeseSetn.txt" << 1 << "har 4 ord, men 3 lydkoder" << 1;
+    QTest::newRow("too long to write") << "SkriveSetn.txt"
+            << ansi("Bestemor baker boller til barnebarna sine;sol.wmf;1 1 1 1 1 1")
+            << "SkriveSetn.txt" << 1 << "har 41 tegn; Skrive setninger har plass til 40" << 1;
+    QTest::newRow("long only where not written") << "LeseSetn.txt"
+            << ansi("Bestemor baker boller til barnebarna sine;sol.wmf;1 1 1 1 1 1")
+            << "" << 0 << "" << 0;
+    QTest::newRow("codes past 100 characters") << "Setninger2.txt"
+            << ansi("Sola er gul.;sol.wmf;1 2" + QString(100, ' ') + "3")
+            << "Setninger2.txt" << 1 << "lengre enn 100 tegn" << 1;
+    QTest::newRow("word list without title") << "OrdLst_2bks.txt" << ansi("is;1\nku;2")
+            << "OrdLst_2bks.txt" << 1 << "ser ut som et ord" << 1;
+    QTest::newRow("word list with title only") << "OrdLst_3bks.txt" << ansi("Ord med tre bokstaver")
+            << "OrdLst_3bks.txt" << 0 << "har ingen ord" << 1;
+    QTest::newRow("word list further ;") << "OrdLst_Xbks.txt" << ansi("Blandet\nsol;1;2")
+            << "OrdLst_Xbks.txt" << 2 << "lydkoden \"12\"" << 2;
+    QTest::newRow("word list word too long") << "OrdLst_Xbks.txt" << ansi("Blandet\nsommerfuglene;1")
+            << "OrdLst_Xbks.txt" << 2 << "har 13 tegn; vinduet har plass til 12" << 1;
+    QTest::newRow("help missing") << "Hjelp/Info4.hlp" << QByteArray()
+            << "Hjelp/Info4.hlp" << 0 << "finnes ikke" << 1;
+    QTest::newRow("number sound missing") << "LydFiler/Tall-07.wav" << QByteArray()
+            << "LydFiler/Tall-07.wav" << 0 << "finnes ikke" << 1;
+    QTest::newRow("letter sound missing") << "LydFiler/oe2.wav" << QByteArray()
+            << "LydFiler/oe2.wav" << 0 << "finnes ikke (brukt i LeseBokst.txt, linje 27)" << 1;
+    QTest::newRow("UTF-8 without BOM") << "LeseOrd1.txt" << QByteArray("B\xC3\x85T;sol.wmf;1")
+            << "LeseOrd1.txt" << 0 << "UTF-8 uten BOM" << 5; // and the misread letters
+    QTest::newRow("UTF-8 with BOM") << "LeseOrd1.txt" << QByteArray("\xEF\xBB\xBF" "B\xC3\x85T;sol.wmf;1")
+            << "" << 0 << "" << 0;
+    QTest::newRow("binary help text") << "Hjelp/Lese2.hlp" << QByteArray("\x00\x01\x02\x03", 4)
+            << "Hjelp/Lese2.hlp" << 0 << "ikke er tekst" << 1;
+}
+
+void TestContentCheck::reportsDamage()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, where);
+    QFETCH(int, line);
+    QFETCH(QString, says);
+    QFETCH(int, count);
+
+    const QString path = m_app + '/' + file;
+    if (bytes.isNull())
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(write(path, bytes));
+
+    const ContentReport report = content::checkContent(m_app);
+    QCOMPARE(report.ok(), count == 0);
+    QVERIFY2(report.findings.size() == count, qPrintable(describe(report)));
+    if (count == 0)
+        return;
+    const bool found = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding &f) {
+        return f.file == where && f.line == line && f.message.contains(says);
+    });
+    QVERIFY2(found, qPrintable(describe(report)));
+    QVERIFY(report.text().endsWith(QString("Innholdet er ikke komplett: %1 funn.\n").arg(count)));
+}
+
+void TestContentCheck::reportsMissingFolderOnce()
+{
+    QVERIFY(QDir(m_app + "/LydFiler").removeRecursively());
+    const ContentReport report = content::checkContent(m_app);
+    QCOMPARE(report.findings.size(), 1);
+    QCOMPARE(report.findings.first().text(), "LydFiler: mappen finnes ikke");
+}
+
+void TestContentCheck::reportsMissingProgramFolder()
+{
+    const ContentReport report = content::checkContent(m_app + "/finnes-ikke");
+    QVERIFY(!report.ok());
+    QCOMPARE(report.findings.size(), 1);
+}
+
+QTEST_APPLESS_MAIN(TestContentCheck)
+#include "tst_contentcheck.moc"
