@@ -1,4 +1,4 @@
-#include "TimePhrase.h"
+#include "clock/TimePhrase.h"
 
 namespace kv {
 
