@@ -27,6 +27,9 @@ const QStringList WordLists = {
     "OrdLst_DblKons.txt", "OrdLst_IkkeLydr.txt", "OrdLst_Xbks.txt",
 };
 
+// The windows that show a sentence list, each with its own limits.
+enum SentenceWindow { ReadSentences = 1, WriteSentences = 2 };
+
 // Where a name was read: a line of a list, or nowhere (a sound every folder needs).
 struct Where {
     QString file;
@@ -54,7 +57,7 @@ private:
     void checkLetterPages();
     void checkReadWords(const QString &fileName);
     void checkPictureWords(const QString &fileName);
-    void checkSentences(const QString &fileName, bool readAloud, bool written);
+    void checkSentences(const QString &fileName, int windows);
     void checkWordList(const QString &fileName);
     void checkHelpTexts();
     void checkFixedSounds();
@@ -85,11 +88,11 @@ ContentReport Checker::run()
     checkLetterPages();
     checkReadWords("LeseOrd1.txt");
     checkReadWords("LeseOrd2.txt");
-    checkSentences("LeseSetn.txt", true, false);
-    checkSentences("Setninger2.txt", true, true);
+    checkSentences("LeseSetn.txt", ReadSentences);
+    checkSentences("Setninger2.txt", ReadSentences | WriteSentences);
     checkPictureWords("SkriveOrd1.txt");
     checkPictureWords("SkriveOrd2.txt");
-    checkSentences("SkriveSetn.txt", false, true);
+    checkSentences("SkriveSetn.txt", WriteSentences);
     for (const QString &fileName : WordLists)
         checkWordList(fileName);
     checkHelpTexts();
@@ -186,9 +189,10 @@ void Checker::checkPictureWords(const QString &file)
     }
 }
 
-// readAloud: shown by Lese setninger; written: shown by Skrive setninger.
-void Checker::checkSentences(const QString &file, bool readAloud, bool written)
+void Checker::checkSentences(const QString &file, int windows)
 {
+    const bool readAloud = windows & ReadSentences;
+    const bool written = windows & WriteSentences;
     const std::optional<QStringList> lines = readText(m_paths.list(file));
     if (!lines)
         return;

@@ -83,11 +83,6 @@ QStringList snapshot(const QString &dir)
     return entries;
 }
 
-QString describe(const ContentReport &report)
-{
-    return report.text();
-}
-
 } // namespace
 
 class TestContentCheck : public QObject
@@ -119,7 +114,7 @@ void TestContentCheck::completeFolderPasses()
 {
     const QStringList before = snapshot(m_app);
     const ContentReport report = content::checkContent(m_app + '/');
-    QVERIFY2(report.ok(), qPrintable(describe(report)));
+    QVERIFY2(report.ok(), qPrintable(report.text()));
     QCOMPARE(report.text(), "Innholdet er komplett.\n");
     QCOMPARE(snapshot(m_app), before); // only read
 }
@@ -130,7 +125,7 @@ void TestContentCheck::findsNamesInAnyLetterCase()
     QVERIFY(QFile::rename(m_app + "/FIGURER/sol.wmf", m_app + "/FIGURER/Sol.WMF"));
     QVERIFY(QFile::rename(m_app + "/LeseOrd1.txt", m_app + "/leseord1.TXT"));
     const ContentReport report = content::checkContent(m_app);
-    QVERIFY2(report.ok(), qPrintable(describe(report)));
+    QVERIFY2(report.ok(), qPrintable(report.text()));
 }
 
 void TestContentCheck::reportsDamage_data()
@@ -231,13 +226,13 @@ void TestContentCheck::reportsDamage()
 
     const ContentReport report = content::checkContent(m_app);
     QCOMPARE(report.ok(), count == 0);
-    QVERIFY2(report.findings.size() == count, qPrintable(describe(report)));
+    QVERIFY2(report.findings.size() == count, qPrintable(report.text()));
     if (count == 0)
         return;
     const bool found = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding &f) {
         return f.file == where && f.line == line && f.message.contains(says);
     });
-    QVERIFY2(found, qPrintable(describe(report)));
+    QVERIFY2(found, qPrintable(report.text()));
     QVERIFY(report.text().endsWith(QString("Innholdet er ikke komplett: %1 funn.\n").arg(count)));
 }
 
