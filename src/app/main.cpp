@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "content/ContentCheck.h"
 #include "platform/Messages.h"
 #include "platform/SdlSound.h"
 
@@ -23,8 +24,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (options.checkContent) {
-        std::fputs("--check-content: not built yet\n", stderr); // TODO wire the content check
-        return 2;
+        const content::ContentReport report = content::checkContent(options.appDir);
+        std::fputs(qPrintable(report.text()), stdout);
+        return report.ok() ? 0 : 1;
     }
 
     SdlSound sound;

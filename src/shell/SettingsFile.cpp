@@ -35,16 +35,14 @@ QString SettingsFile::defaultConfigDir()
 QString SettingsFile::programFolderPath() const { return m_appDir + '/' + kFileName; }
 QString SettingsFile::configPath() const { return m_configDir + '/' + kFileName; }
 
-bool SettingsFile::programFolderWritable() const
-{
-    return QFileInfo(m_appDir).isWritable();
-}
-
 void SettingsFile::read(Settings &settings, MessageSink &messages) const
 {
-    QString path = programFolderPath();
-    if (!programFolderWritable() && QFileInfo::exists(configPath()))
-        path = configPath();
+    // The configuration folder's copy exists only when the program folder
+    // could not be written; it wins while it is the newer of the two.
+    const QFileInfo program(programFolderPath()), config(configPath());
+    QString path = program.filePath();
+    if (config.isFile() && (!program.isFile() || config.lastModified() > program.lastModified()))
+        path = config.filePath();
 
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
@@ -57,8 +55,10 @@ void SettingsFile::read(Settings &settings, MessageSink &messages) const
 bool SettingsFile::write(const Settings &settings, int currentTheme, MessageSink &messages) const
 {
     const QByteArray data = settings.write(currentTheme);
-    if (programFolderWritable() && writeAtomically(programFolderPath(), data))
+    if (writeAtomically(programFolderPath(), data)) {
+        QFile::remove(configPath()); // the program folder holds the settings again
         return true;
+    }
 
     if (QDir().mkpath(m_configDir) && writeAtomically(configPath(), data)) {
         messages.information(QStringLiteral("Programmappen er skrivebeskyttet. Innstillingene er lagret i ")

@@ -30,8 +30,6 @@ public:
     QString configPath() const;
 
 private:
-    bool programFolderWritable() const;
-
     QString m_appDir;
     QString m_configDir;
 };

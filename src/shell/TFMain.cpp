@@ -306,9 +306,12 @@ bool TFMain::eventFilter(QObject *watched, QEvent *event)
         if (watched == VelgOppg) {
             VelgOppgMouseMove();
         } else {
-            for (int i = 0; i < static_cast<int>(Oppg.size()); ++i)
-                if (watched == Oppg[i])
+            for (int i = 0; i < static_cast<int>(Oppg.size()); ++i) {
+                if (watched == Oppg[i]) {
                     Oppg0MouseMove(i);
+                    return true; // not on to the group box, which clears the look
+                }
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,0 +1,185 @@
+#include "Recorders.h"
+
+#include "shell/Settings.h"
+#include "shell/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsLines_data();
+    void readsLines();
+    void writesAllKeysInOrder();
+    void clampsWhatTheProgramNeverWrites_data();
+    void clampsWhatTheProgramNeverWrites();
+    void missingFileKeepsDefaultsWithMessage();
+    void roundTripsThroughTheFile();
+    void readOnlyFolderUsesConfigFolder();
+    void writableFolderTakesTheSettingsBack();
+};
+
+// field read back after `text`; every row names one field to look at.
+void TestSettings::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("plain") << QByteArray("Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 20;
+    QTest::newRow("negative") << QByteArray("OppgIndx3 = -1\r\n") << "OppgIndx3" << -1;
+    QTest::newRow("LF only") << QByteArray("Ordtest_Delay = 2500\n") << "Ordtest_Delay" << 2500;
+    QTest::newRow("no blank before =: whole line is the key")
+        << QByteArray("Regne1_NumbrMax=20\r\n") << "Regne1_NumbrMax" << 10;
+    QTest::newRow("text between key and = skipped")
+        << QByteArray("Regne1_NumbrMax   :=   20\r\n") << "Regne1_NumbrMax" << 20;
+    QTest::newRow("blanks inside the value vanish") << QByteArray("Bokstavering = 1 2\r\n") << "Bokstavering" << 12;
+    QTest::newRow("keys are case-sensitive") << QByteArray("regne1_numbrmax = 20\r\n") << "Regne1_NumbrMax" << 10;
+    QTest::newRow("leading blank: empty key") << QByteArray(" Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 10;
+    QTest::newRow("tab after key") << QByteArray("Regne1_NumbrMax\t= 20\r\n") << "Regne1_NumbrMax" << 10;
+    QTest::newRow("last line wins")
+        << QByteArray("Regne2_NumbrMax = 50\r\nRegne2_NumbrMax = 70\r\n") << "Regne2_NumbrMax" << 70;
+    QTest::newRow("not a number: ignored, later lines still read")
+        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 7\r\n") << "Regne2_NumbrMax" << 99;
+    QTest::newRow("...and the line after it is read")
+        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 7\r\n") << "Regne1_NumbrMax" << 7;
+    QTest::newRow("empty value ignored") << QByteArray("Ordtest_Delay =\r\n") << "Ordtest_Delay" << 4000;
+    QTest::newRow("OppgIndx above 4 becomes 0") << QByteArray("OppgIndx2 = 9\r\n") << "OppgIndx2" << 0;
+    QTest::newRow("OppgIndx 4 stays") << QByteArray("OppgIndx2 = 4\r\n") << "OppgIndx2" << 4;
+    QTest::newRow("OppgIndx -1 stays") << QByteArray("OppgIndx2 = -1\r\n") << "OppgIndx2" << -1;
+    QTest::newRow("SisteTema alone") << QByteArray("SisteTema = 3\r\n") << "SisteTema" << 3;
+}
+
+static int field(const Settings &s, const QString &key)
+{
+    for (const Settings::Key &k : Settings::keys)
+        if (key == QLatin1String(k.name))
+            return s.*k.field;
+    qFatal("no such key");
+}
+
+void TestSettings::readsLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(int, expected);
+    Settings settings;
+    settings.read(text);
+    QCOMPARE(field(settings, key), expected);
+}
+
+void TestSettings::writesAllKeysInOrder()
+{
+    Settings settings;
+    settings.OppgIndx1 = 4;
+    settings.SisteTema = 0;
+    const QList<QByteArray> lines = settings.write(2).split('\n');
+    QCOMPARE(lines.size(), 31); // 30 lines and the empty rest after the last CRLF
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[0], QByteArray("Bokstavering = 1\r"));
+    QCOMPARE(lines[7], QByteArray("Ordtest_Delay = 4000\r"));
+    QCOMPARE(lines[17], QByteArray("SisteTema = 2\r")); // the current theme, not the field
+    QCOMPARE(lines[25], QByteArray("OppgIndx1 = 4\r"));
+    QCOMPARE(lines[26], QByteArray("OppgIndx2 = -1\r"));
+    QCOMPARE(lines[29], QByteArray("KonsonantBlaa = 0\r"));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY2(lines[i].startsWith(QByteArray(Settings::keys[i].name) + " = "), lines[i].constData());
+}
+
+void TestSettings::clampsWhatTheProgramNeverWrites_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("theme");
+
+    QTest::newRow("valid") << QByteArray("Klokke_Interval = 30\r\nSisteTema = 0\r\n") << 30 << 0;
+    QTest::newRow("interval 0") << QByteArray("Klokke_Interval = 0\r\n") << 5 << 1;
+    QTest::newRow("interval 7") << QByteArray("Klokke_Interval = 7\r\n") << 5 << 1;
+    QTest::newRow("theme 4") << QByteArray("SisteTema = 4\r\n") << 5 << 1;
+    QTest::newRow("theme -2") << QByteArray("SisteTema = -2\r\n") << 5 << 1;
+}
+
+void TestSettings::clampsWhatTheProgramNeverWrites()
+{
+    QFETCH(QByteArray, text);
+    Settings settings;
+    settings.read(text);
+    QTEST(settings.Klokke_Interval, "interval");
+    QTEST(settings.SisteTema, "theme");
+}
+
+void TestSettings::missingFileKeepsDefaultsWithMessage()
+{
+    QTemporaryDir dir, config;
+    RecordingMessages messages;
+    Settings settings;
+    SettingsFile(dir.path(), config.path()).read(settings, messages);
+    QCOMPARE(messages.infos, QStringList{"Kan ikke åpne filen: SetUp.def !"});
+    QCOMPARE(settings.SisteTema, 1);
+    QCOMPARE(settings.OppgIndx1, -1);
+}
+
+void TestSettings::roundTripsThroughTheFile()
+{
+    QTemporaryDir dir, config;
+    RecordingMessages messages;
+    Settings out;
+    out.Regne2_NumbrMax = 55;
+    out.OppgIndx3 = 2;
+    QVERIFY(SettingsFile(dir.path(), config.path()).write(out, 3, messages));
+
+    QFile file(dir.filePath("SetUp.def"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), out.write(3));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files) == QStringList{"SetUp.def"}); // no temporary left
+
+    Settings in;
+    SettingsFile(dir.path(), config.path()).read(in, messages);
+    QCOMPARE(in.Regne2_NumbrMax, 55);
+    QCOMPARE(in.OppgIndx3, 2);
+    QCOMPARE(in.SisteTema, 3);
+    QVERIFY(messages.infos.isEmpty());
+}
+
+void TestSettings::readOnlyFolderUsesConfigFolder()
+{
+    // Nobody, not even root, can create a file in /proc: a read-only folder.
+    const QString readOnly = QStringLiteral("/proc");
+    QTemporaryDir config;
+    RecordingMessages messages;
+    Settings out;
+    out.Regne1_NumbrMax = 15;
+    QVERIFY(SettingsFile(readOnly, config.path()).write(out, 2, messages));
+    QCOMPARE(messages.infos.size(), 1);
+    QVERIFY(messages.infos[0].contains(config.path()));
+
+    Settings in;
+    messages.clear();
+    SettingsFile(readOnly, config.path()).read(in, messages);
+    QVERIFY(messages.infos.isEmpty());
+    QCOMPARE(in.Regne1_NumbrMax, 15);
+    QCOMPARE(in.SisteTema, 2);
+}
+
+void TestSettings::writableFolderTakesTheSettingsBack()
+{
+    QTemporaryDir dir, config;
+    RecordingMessages messages;
+    Settings stale;
+    stale.Regne1_NumbrMax = 15;
+    QVERIFY(SettingsFile(QStringLiteral("/proc"), config.path()).write(stale, 2, messages));
+    Settings fresh;
+    fresh.Regne1_NumbrMax = 20;
+    QVERIFY(SettingsFile(dir.path(), config.path()).write(fresh, 0, messages));
+    QVERIFY(!QFile::exists(config.filePath("SetUp.def")));
+    Settings in;
+    SettingsFile(dir.path(), config.path()).read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 20);
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
