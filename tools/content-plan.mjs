@@ -31,6 +31,7 @@ const HELP_FILES = [
 ].map(name => `${name}.hlp`);
 
 // Every data list of the program folder and the rules its windows hold it to.
+const FIELDS = { letters: 4, pictureWords: 3, sentences: 3, wordList: 2 };
 const LISTS = [
     { file: 'LeseBokst.txt', kind: 'letters' },
     { file: 'LeseOrd1.txt', kind: 'pictureWords', maxLength: 10, upperCase: true },
@@ -50,6 +51,7 @@ const LISTS = [
 
 const MAX_SENTENCE_WORDS = 10;   // word boxes in the read-sentences window
 const MAX_TYPED_SENTENCE = 40;   // places in the write-sentences window
+const MAX_TYPED_CODES = 100;     // characters of sound codes the write-sentences window reads
 const MAX_LIST_WORD = 12;        // places in the word-list windows
 
 // Names from the lists become file names: plain names only, never a path.
@@ -151,6 +153,9 @@ function readList(list) {
         const where = `${list.file}:${i + first}`;
         if (!line.trim()) return problem(where, 'empty line (the window would show an empty item)');
         if (/[\t\x00-\x1f]/.test(line)) return problem(where, 'control character or tab in the line');
+        const fieldCount = line.split(';').length;
+        if (fieldCount !== FIELDS[list.kind])
+            return problem(where, `${fieldCount} fields; expected ${FIELDS[list.kind]} separated by ";"`);
         checkEntry[list.kind](list, line, where, i);
     });
     if (list.kind === 'letters' && entries.length !== LETTERS_PAGES.length)
@@ -193,14 +198,14 @@ const checkEntry = {
         if (soundCodes.length !== words.length)
             problem(where, `${words.length} words but ${soundCodes.length} sound codes`);
         if (list.typed) checkTypedSentence(sentence, where);
+        if (list.typed && codeField.length > MAX_TYPED_CODES)
+            problem(where, `sound codes longer than ${MAX_TYPED_CODES} characters; the write-sentences window cuts them`);
         usePicture(picture.replace(/ /g, ''), where);
         soundCodes.forEach((code, k) => useCode(code, words[k] ?? '', where));
     },
 
     wordList(list, line, where) {
-        const semicolon = line.indexOf(';');
-        const word = semicolon < 0 ? line : line.slice(0, semicolon);
-        const code = semicolon < 0 ? '' : line.slice(semicolon + 1).replace(/[ ;]/g, '');
+        const [word, code] = fields(line);
         const length = [...word].length;
         if (!word.trim() || word !== word.trim()) problem(where, `word "${word}" is empty or has blanks around it`);
         if (length > MAX_LIST_WORD) problem(where, `"${word}" has ${length} characters; at most ${MAX_LIST_WORD}`);
