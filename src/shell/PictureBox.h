@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// A picture from the "Figurer" folder drawn stretched over the whole box,
+// as the windows' picture controls are: the window sizes the box from the
+// picture's own width and height. A click on it is reported.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
+
+    // Loads the picture at `path`, whatever format the file holds. Returns
+    // false, and draws nothing, when the file is missing or holds no picture.
+    bool load(const QString &path);
+    void clear();
+    bool hasPicture() const;
+    // The picture's own width and height (its proportions), empty without one.
+    QSizeF pictureSize() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_image;
+    std::unique_ptr<QSvgRenderer> m_svg;
+};
