@@ -1,0 +1,110 @@
+#include "pictures/Picture.h"
+
+#include "pictures/PictureFormat.h"
+#include "pictures/Metafile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace pictures {
+
+namespace {
+
+constexpr qint64 maxFileSize = 32 << 20;
+
+QImage readImage(const QByteArray &data, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, format); // the format sniffed, never the name's
+    return reader.read();
+}
+
+// QSvgRenderer's own size prefers width and height attributes; the view box
+// is what it maps onto the target, so it gives the proportions.
+QSizeF svgSize(const QSvgRenderer &svg)
+{
+    const QSizeF box = svg.viewBoxF().size();
+    return box.isEmpty() ? QSizeF(svg.defaultSize()) : box;
+}
+
+} // namespace
+
+Picture Picture::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
+        return {};
+    return fromData(file.read(maxFileSize));
+}
+
+Picture Picture::fromData(const QByteArray &data)
+{
+    switch (sniffFormat(data)) {
+    case Format::Metafile:
+        if (std::optional<wmf::Metafile> metafile = wmf::read(data))
+            return Picture(std::make_shared<const wmf::Metafile>(std::move(*metafile)));
+        return {};
+    case Format::Svg: {
+        auto svg = std::make_shared<QSvgRenderer>(data);
+        if (svg->isValid() && !svgSize(*svg).isEmpty())
+            return Picture(std::move(svg));
+        return {};
+    }
+    case Format::Png:
+        return Picture(readImage(data, "png"));
+    case Format::Jpeg:
+        return Picture(readImage(data, "jpeg"));
+    case Format::Bmp:
+        return Picture(readImage(data, "bmp"));
+    case Format::Unknown:
+        break;
+    }
+    return {};
+}
+
+bool Picture::isNull() const
+{
+    if (const auto *image = std::get_if<QImage>(&m_content))
+        return image->isNull();
+    return std::holds_alternative<std::monostate>(m_content);
+}
+
+QSizeF Picture::size() const
+{
+    if (const auto *metafile = std::get_if<std::shared_ptr<const wmf::Metafile>>(&m_content))
+        return (*metafile)->size;
+    if (const auto *svg = std::get_if<std::shared_ptr<QSvgRenderer>>(&m_content))
+        return svgSize(**svg);
+    if (const auto *image = std::get_if<QImage>(&m_content))
+        return image->size();
+    return {};
+}
+
+void Picture::paint(QPainter &painter, const QRectF &target) const
+{
+    if (const auto *metafile = std::get_if<std::shared_ptr<const wmf::Metafile>>(&m_content)) {
+        wmf::paint(**metafile, painter, target);
+    } else if (const auto *svg = std::get_if<std::shared_ptr<QSvgRenderer>>(&m_content)) {
+        (*svg)->render(&painter, target);
+    } else if (const auto *image = std::get_if<QImage>(&m_content); image && !image->isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, *image);
+        painter.restore();
+    }
+}
+
+QImage Picture::render(const QSize &size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(), size));
+    return image;
+}
+
+} // namespace pictures

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Record functions and flag values of the Windows metafile format, named as
+// the format names them.
+namespace pictures::wmf {
+
+enum Record : quint16 {
+    META_EOF = 0x0000,
+    META_SAVEDC = 0x001E,
+    META_SETBKMODE = 0x0102,
+    META_SETMAPMODE = 0x0103,
+    META_SETPOLYFILLMODE = 0x0106,
+    META_RESTOREDC = 0x0127,
+    META_SELECTOBJECT = 0x012D,
+    META_SETTEXTALIGN = 0x012E,
+    META_DIBCREATEPATTERNBRUSH = 0x0142,
+    META_DELETEOBJECT = 0x01F0,
+    META_CREATEPATTERNBRUSH = 0x01F9,
+    META_CREATEPALETTE = 0x00F7,
+    META_SETBKCOLOR = 0x0201,
+    META_SETTEXTCOLOR = 0x0209,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_OFFSETWINDOWORG = 0x020F,
+    META_LINETO = 0x0213,
+    META_MOVETO = 0x0214,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_POLYGON = 0x0324,
+    META_POLYLINE = 0x0325,
+    META_SCALEWINDOWEXT = 0x0410,
+    META_INTERSECTCLIPRECT = 0x0416,
+    META_ELLIPSE = 0x0418,
+    META_RECTANGLE = 0x041B,
+    META_TEXTOUT = 0x0521,
+    META_POLYPOLYGON = 0x0538,
+    META_ROUNDRECT = 0x061C,
+    META_PATBLT = 0x061D,
+    META_CREATEREGION = 0x06FF,
+    META_ARC = 0x0817,
+    META_PIE = 0x081A,
+    META_CHORD = 0x0830,
+    META_DIBBITBLT = 0x0940,
+    META_EXTTEXTOUT = 0x0A32,
+    META_DIBSTRETCHBLT = 0x0B41,
+    META_STRETCHDIB = 0x0F43,
+};
+
+enum MapMode : quint16 {
+    MM_TEXT = 1,
+    MM_LOMETRIC = 2,
+    MM_TWIPS = 6,
+    MM_ISOTROPIC = 7,
+};
+
+enum BackgroundMode : quint16 { TRANSPARENT = 1, OPAQUE = 2 };
+enum PolyFillMode : quint16 { ALTERNATE = 1, WINDING = 2 };
+
+enum PenStyle : quint16 {
+    PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5,
+    PS_STYLE_MASK = 0x000F,
+    PS_ENDCAP_SQUARE = 0x0100, PS_ENDCAP_FLAT = 0x0200, PS_ENDCAP_MASK = 0x0F00,
+    PS_JOIN_BEVEL = 0x1000, PS_JOIN_MITER = 0x2000, PS_JOIN_MASK = 0xF000,
+};
+
+enum BrushStyle : quint16 { BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2 };
+
+enum TextAlign : quint16 {
+    TA_UPDATECP = 0x0001,
+    TA_RIGHT = 0x0002,
+    TA_CENTER = 0x0006,
+    TA_BOTTOM = 0x0008,
+    TA_BASELINE = 0x0018,
+};
+
+enum ExtTextOutOption : quint16 { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004 };
+
+enum ColorUsage : quint16 { DIB_RGB_COLORS = 0 };
+
+enum RasterOperation : quint32 {
+    BLACKNESS = 0x00000042,
+    NOTSRCCOPY = 0x00330008,
+    SRCINVERT = 0x00660046,
+    SRCAND = 0x008800C6,
+    SRCCOPY = 0x00CC0020,
+    SRCPAINT = 0x00EE0086,
+    PATCOPY = 0x00F00021,
+    WHITENESS = 0x00FF0062,
+};
+
+} // namespace pictures::wmf
