@@ -11,23 +11,40 @@
 
 #include <cstdio>
 
+namespace {
+
+QString besideProgram(const char *argv0)
+{
+    // The content folder the build makes next to the executable.
+    return QFileInfo(QFile::decodeName(argv0)).absoluteDir().filePath(QStringLiteral("content"));
+}
+
+int checkContent(int argc, char *argv[], const QString &dir)
+{
+    QCoreApplication app(argc, argv); // no window needed
+    const content::ContentReport report = content::checkContent(dir);
+    std::fputs(qPrintable(report.text()), stdout);
+    return report.ok() ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kvistum"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    const Options options = Options::parse(app.arguments().mid(1), QDir::currentPath(),
-                                           QApplication::applicationDirPath() + "/content");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Options options = Options::parse(arguments, QDir::currentPath(), besideProgram(argv[0]));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
-    if (options.checkContent) {
-        const content::ContentReport report = content::checkContent(options.appDir);
-        std::fputs(qPrintable(report.text()), stdout);
-        return report.ok() ? 0 : 1;
-    }
+    if (options.checkContent)
+        return checkContent(argc, argv, options.appDir);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kvistum"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     SdlSound sound;
     BoxMessages messages;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test through CTest: the unit and window tests, the check of the
+# default content folder, and a short fuzzing run of the metafile reader.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KVISTUM_EXTRA_PACKAGES=(clang libclang-rt-14-dev)
+source "$root/scripts/prerequisites.sh"
+
+build=$root/build-test
+"$root/tools/build-content.sh" "$build/content"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVISTUM_SANITIZE=ON \
+      -DKVISTUM_TESTS=ON -DKVISTUM_CONTENT_DIR="$build/content" >/dev/null
+cmake --build "$build"
+cd "$build"
+ctest --output-on-failure --timeout 600 "$@"
