@@ -19,14 +19,20 @@ using std::numbers::pi;
 // program was laid out for.
 constexpr int DotsPerMeter = 3780;
 
-QPen handPen(const QBrush &brush, int width)
-{
-    return QPen(brush, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+// A hand as a line from the centre, with the width of its pen.
+struct HandLine {
+    QPoint end;
+    int width;
+};
 
-// Erasing strokes wider than the hand so that no edge pixel of the old hand survives;
-// since it paints the face picture back, the extra width changes nothing else.
-constexpr int EraseExtra = 2;
+// The pixels a hand can cover: its line's box widened by the pen's reach past the ends.
+QRect bounds(QPoint centre, HandLine hand)
+{
+    if (hand.end == centre)
+        return {};
+    const int margin = hand.width / 2 + 1;
+    return QRect(centre, hand.end).normalized().adjusted(-margin, -margin, margin, margin);
+}
 
 } // namespace
 
@@ -43,12 +49,11 @@ ClockFace::ClockFace(QSize size, FaceStyle style)
 ClockFace::Hands ClockFace::handsAt(int hour, int minute, int second, bool withSeconds) const
 {
     const double w = m_image.width();
-    Hands hands{dial::handEnd(m_centre, dial::hourAngle(hour, minute), m_style.hourHand.length * w),
-                dial::handEnd(m_centre, dial::minuteAngle(minute), m_style.minuteHand.length * w),
-                std::nullopt};
-    if (withSeconds && m_style.secondHand)
-        hands.second = dial::handEnd(m_centre, dial::secondAngle(second), m_style.secondHand->length * w);
-    return hands;
+    const bool secondShown = withSeconds && m_style.secondHand;
+    return {dial::handEnd(m_centre, dial::hourAngle(hour, minute), m_style.hourHand.length * w),
+            dial::handEnd(m_centre, dial::minuteAngle(minute), m_style.minuteHand.length * w),
+            secondShown ? dial::handEnd(m_centre, dial::secondAngle(second), m_style.secondHand->length * w)
+                        : m_centre};
 }
 
 void ClockFace::drawFace()
@@ -57,40 +62,54 @@ void ClockFace::drawFace()
     paintFace(painter);
     painter.end();
     m_image = m_face.copy();
-    m_hands = {m_centre, m_centre, std::nullopt};
+    m_hands = {m_centre, m_centre, m_centre};
 }
 
 QRect ClockFace::setTime(int hour, int minute, int second, bool withSeconds)
 {
     const Hands next = handsAt(hour, minute, second, withSeconds);
-    const QBrush facePicture(m_face);
-    const QBrush black(Qt::black);
+    if (next == m_hands)
+        return {};
+
+    const int secondWidth = m_style.secondHand ? m_style.secondHand->width : 1;
+    const HandLine before[] = {{m_hands.hour, m_style.hourHand.width},
+                               {m_hands.minute, m_style.minuteHand.width},
+                               {m_hands.second, secondWidth}};
+    const HandLine after[] = {{next.hour, m_style.hourHand.width},
+                              {next.minute, m_style.minuteHand.width},
+                              {next.second, secondWidth}};
+    bool moved[3];
 
     QPainter painter(&m_image);
+    const auto draw = [&](const HandLine &hand) {
+        if (hand.end == m_centre)
+            return;
+        painter.setPen(QPen(Qt::black, hand.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(m_centre, hand.end);
+    };
+
+    QRegion wiped;
     QRect changed;
-    // All old hands go before any new one is drawn: they cross at the centre.
-    changed |= paintHand(painter, handPen(facePicture, m_style.hourHand.width + EraseExtra), m_hands.hour);
-    changed |= paintHand(painter, handPen(facePicture, m_style.minuteHand.width + EraseExtra), m_hands.minute);
-    if (m_hands.second)
-        changed |= paintHand(painter, handPen(facePicture, m_style.secondHand->width + EraseExtra), *m_hands.second);
-
-    changed |= paintHand(painter, handPen(black, m_style.hourHand.width), next.hour);
-    changed |= paintHand(painter, handPen(black, m_style.minuteHand.width), next.minute);
-    if (next.second)
-        changed |= paintHand(painter, handPen(black, m_style.secondHand->width), *next.second);
-
+    for (int i = 0; i < 3; ++i) {
+        moved[i] = before[i].end != after[i].end;
+        if (!moved[i])
+            continue;
+        const QRect old = bounds(m_centre, before[i]) & m_image.rect();
+        painter.drawImage(old.topLeft(), m_face, old);
+        wiped += old;
+        changed |= old | bounds(m_centre, after[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (moved[i])
+            draw(after[i]);
+    // A hand that stays lost only what the wiped rectangles cut away near the centre,
+    // where all hands start: it is drawn again inside them, over its own pixels.
+    painter.setClipRegion(wiped);
+    for (int i = 0; i < 3; ++i)
+        if (!moved[i])
+            draw(after[i]);
     m_hands = next;
     return changed & m_image.rect();
-}
-
-QRect ClockFace::paintHand(QPainter &painter, const QPen &pen, QPoint end) const
-{
-    if (end == m_centre)
-        return {};
-    painter.setPen(pen);
-    painter.drawLine(m_centre, end);
-    const int margin = pen.width() / 2 + 1;
-    return QRect(m_centre, end).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
 void ClockFace::paintFace(QPainter &painter) const

@@ -92,7 +92,7 @@ void ClockFaceTest::faceWithoutHands()
 {
     ClockFace face(QSize(400, 400), FaceStyle::analogClock(1.0));
     const QImage &image = face.image();
-    QCOMPARE(face.hands(), (ClockFace::Hands{{200, 200}, {200, 200}, std::nullopt}));
+    QCOMPARE(face.hands(), (ClockFace::Hands{{200, 200}, {200, 200}, {200, 200}}));
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(200, 200), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(200, 3), QColor(Qt::blue)); // the rim at 12 o'clock
@@ -108,19 +108,20 @@ void ClockFaceTest::faceWithoutHands()
     QVERIFY(face.image() != bare);
     face.drawFace();
     QCOMPARE(face.image(), bare);
-    QCOMPARE(face.hands(), (ClockFace::Hands{{200, 200}, {200, 200}, std::nullopt}));
+    QCOMPARE(face.hands(), (ClockFace::Hands{{200, 200}, {200, 200}, {200, 200}}));
 }
 
 void ClockFaceTest::handsMoveOnlyInTheirRectangle_data()
 {
     QTest::addColumn<Time>("from");
     QTest::addColumn<Time>("to");
+    QTest::newRow("the same second") << Time{10, 10, 30, true} << Time{10, 10, 30, true};
     QTest::newRow("a second on") << Time{10, 10, 30, true} << Time{10, 10, 31, true};
     QTest::newRow("a new minute") << Time{10, 10, 59, true} << Time{10, 11, 0, true};
     QTest::newRow("live clock stopped") << Time{16, 42, 7, true} << Time{4, 45, 0, false};
 }
 
-// A tick draws only inside the rectangle it returns, which covers the old and the new hands.
+// A tick draws only inside the rectangle it returns, which covers the hands that moved.
 void ClockFaceTest::handsMoveOnlyInTheirRectangle()
 {
     QFETCH(Time, from);
@@ -134,10 +135,18 @@ void ClockFaceTest::handsMoveOnlyInTheirRectangle()
     const ClockFace::Hands newHands = face.hands();
 
     const QRect diff = differences(before, face.image());
+    if (oldHands == newHands) {
+        QCOMPARE(diff, QRect());
+        QCOMPARE(changed, QRect());
+        return;
+    }
     QVERIFY(!diff.isEmpty());
-    QVERIFY2(changed.contains(diff), qPrintable(QStringLiteral("changed pixels reach outside the returned rectangle")));
-    for (QPoint end : {oldHands.hour, oldHands.minute, newHands.hour, newHands.minute})
-        QVERIFY(changed.contains(end));
+    QVERIFY2(changed.contains(diff), "changed pixels reach outside the returned rectangle");
+    const std::pair<QPoint, QPoint> moves[] = {{oldHands.hour, newHands.hour},
+                                               {oldHands.minute, newHands.minute},
+                                               {oldHands.second, newHands.second}};
+    for (const auto &[from, to] : moves)
+        QVERIFY(from == to || (changed.contains(from) && changed.contains(to)));
     // Far less than the face: three short lines out, three in.
     QVERIFY(changed.width() * changed.height() < 400 * 400 / 2);
 }
@@ -170,7 +179,7 @@ void ClockFaceTest::handsLeaveNoTrace_data()
     QTest::newRow("setting, sweep") << "setting" << 328 << sweep;
 }
 
-// However the hands have moved, the image is the bare face with only the last hands on it.
+// However the hands have moved, the image is the bare face with only the current hands on it.
 void ClockFaceTest::handsLeaveNoTrace()
 {
     QFETCH(QString, style);
@@ -178,13 +187,16 @@ void ClockFaceTest::handsLeaveNoTrace()
     QFETCH(QList<Time>, times);
 
     ClockFace moved(QSize(side, side), styleNamed(style));
-    for (const Time &t : times)
-        moved.setTime(t.hour, t.minute, t.second, t.withSeconds);
-
-    const Time last = times.last();
     ClockFace fresh(QSize(side, side), styleNamed(style));
-    fresh.setTime(last.hour, last.minute, last.second, last.withSeconds);
-    QCOMPARE(differences(moved.image(), fresh.image()), QRect());
+    for (const Time &t : times) {
+        moved.setTime(t.hour, t.minute, t.second, t.withSeconds);
+        fresh.drawFace();
+        fresh.setTime(t.hour, t.minute, t.second, t.withSeconds);
+        if (moved.image() != fresh.image())
+            QFAIL(qPrintable(QStringLiteral("traces at %1:%2:%3 in %4")
+                                 .arg(t.hour).arg(t.minute).arg(t.second)
+                                 .arg(QDebug::toString(differences(moved.image(), fresh.image())))));
+    }
 }
 
 QTEST_MAIN(ClockFaceTest)
