@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
-#include <memory>
-
-class QSvgRenderer;
+#include "pictures/Picture.h"
 
 // A picture from the "Figurer" folder drawn stretched over the whole box,
 // as the windows' picture controls are: the window sizes the box from the
@@ -14,7 +11,6 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
-    ~PictureBox() override;
 
     // Loads the picture at `path`, whatever format the file holds. Returns
     // false, and draws nothing, when the file is missing or holds no picture.
@@ -32,6 +28,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_image;
-    std::unique_ptr<QSvgRenderer> m_svg;
+    pictures::Picture m_picture;
 };

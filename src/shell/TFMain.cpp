@@ -399,6 +399,10 @@ void TFMain::closeEvent(QCloseEvent *event)
 
 void TFMain::FormClose()
 {
+    // An exercise still open writes its own settings back first.
+    for (const auto &[tag, window] : m_exercises)
+        if (window->isVisible())
+            window->close();
     SettingsFile(AppDir).write(*this, VelgTreningTag, m_env.messages);
     emit closed();
 }
