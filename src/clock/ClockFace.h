@@ -11,8 +11,10 @@ namespace kv {
 // An analog clock face drawn off-screen, with hands that move without redrawing the face.
 //
 // The face is drawn once (drawFace) and kept. setTime wipes each hand that moves by
-// copying the bare face back over the hand's bounding rectangle, then draws the hands.
-// A live clock tick thus touches one small rectangle and three lines, and the window
+// copying the bare face back over the hand's bounding rectangle, draws it at its new
+// place, and mends the hands that stay where a wiped rectangle crossed them. A tick of
+// the live clock thus copies one small rectangle and draws one hand and two short
+// pieces; a tick in which no hand moves does nothing. The window shows image() and
 // repaints only the rectangle setTime returns.
 class ClockFace
 {
