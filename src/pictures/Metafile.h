@@ -63,6 +63,7 @@ struct Bitmap
     QRectF target;
     QImage image;
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    bool smooth = false; // halftone stretching; otherwise whole pixels are repeated or dropped
 };
 
 using Step = std::variant<Window, Clip, Background, Shape, Text, Bitmap>;

@@ -134,6 +134,7 @@ void Player::operator()(const Bitmap &bitmap)
             || m_painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     if (supported)
         m_painter.setCompositionMode(bitmap.mode);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap.smooth);
     m_painter.drawImage(bitmap.target, bitmap.image);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -145,8 +146,7 @@ void paint(const Metafile &metafile, QPainter &painter, const QRectF &target)
     if (target.isEmpty() || metafile.frame.isEmpty())
         return;
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     Player player(painter, metafile.frame, target);
     for (const Step &step : metafile.steps)
         std::visit(player, step);

@@ -42,6 +42,7 @@ struct DeviceContext
     Qt::FillRule fillRule = Qt::OddEvenFill;
     quint16 textAlign = 0;
     quint16 mapMode = MM_TEXT;
+    quint16 stretchMode = 0;
     QPointF position;
     QPointF windowOrg;
     QSizeF windowExt;
@@ -283,6 +284,9 @@ void Reader::readRecord(quint16 function, ByteReader &in)
         break;
     case META_SETPOLYFILLMODE:
         m_dc.fillRule = in.u16() == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+        break;
+    case META_SETSTRETCHBLTMODE:
+        m_dc.stretchMode = in.u16();
         break;
     case META_SETTEXTALIGN:
         m_dc.textAlign = in.u16();
@@ -678,6 +682,8 @@ void Reader::drawPolyPolygon(ByteReader &in)
     for (int i = 0; i < polygons && in.ok(); ++i)
         total += counts.emplaceBack(in.u16());
     const QPolygonF points = readPoints(in, total);
+    if (!in.ok())
+        return;
     QPainterPath path;
     qsizetype first = 0;
     for (const quint16 count : counts) {
@@ -763,7 +769,8 @@ void Reader::drawBitmap(quint32 rasterOperation, QRect source, QRectF target, QB
     target = target.normalized();
 
     prepareDrawing(target);
-    m_steps.push_back(Bitmap { target, image, compositionFor(rasterOperation) });
+    m_steps.push_back(Bitmap { target, image, compositionFor(rasterOperation),
+                               m_dc.stretchMode == HALFTONE });
 }
 
 QString Reader::decode(QByteArrayView bytes)

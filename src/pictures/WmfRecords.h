@@ -12,6 +12,7 @@ enum Record : quint16 {
     META_SETBKMODE = 0x0102,
     META_SETMAPMODE = 0x0103,
     META_SETPOLYFILLMODE = 0x0106,
+    META_SETSTRETCHBLTMODE = 0x0107,
     META_RESTOREDC = 0x0127,
     META_SELECTOBJECT = 0x012D,
     META_SETTEXTALIGN = 0x012E,
@@ -58,6 +59,7 @@ enum MapMode : quint16 {
 
 enum BackgroundMode : quint16 { TRANSPARENT = 1, OPAQUE = 2 };
 enum PolyFillMode : quint16 { ALTERNATE = 1, WINDING = 2 };
+enum StretchMode : quint16 { HALFTONE = 4 };
 
 enum PenStyle : quint16 {
     PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5,
