@@ -1,5 +1,244 @@
 #include "clock/TAnalog.h"
 
+#include "clock/DayTime.h"
+#include "clock/FaceStyle.h"
+#include "clock/FaceView.h"
+#include "clock/Sweep.h"
+#include "platform/Rounding.h"
+#include "shell/Cursor.h"
+#include "shell/TFMain.h"
+#include "shell/Timer.h"
+#include "shell/Widgets.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+
+namespace {
+
+const QColor kWindow(64, 0, 128);
+const QColor kCream(255, 255, 128);
+const QColor kNavy(0, 0, 128);
+const QString kQuestion = QStringLiteral("HVA ER KLOKKA ?");
+
+// The interval panel's first three items; the last is a whole hour.
+constexpr int kIntervals[] = {5, 15, 30};
+
+int intervalItem(int minutes)
+{
+    switch (minutes) {
+    case 5: return 0;
+    case 15: return 1;
+    case 30: return 2;
+    default: return 3;
+    }
+}
+
+double timeOfDay(const QDateTime &now)
+{
+    return now.time().msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
+}
+
+void setBold(QWidget *w)
+{
+    QFont font = w->font();
+    font.setBold(true);
+    w->setFont(font);
+}
+
+int bottom(const QWidget *w) { return w->y() + w->height(); }
+
+} // namespace
+
 TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
 {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindow);
+    setPalette(pal);
+    P1->setColour(Qt::yellow);
+    P1->setRaised(false);
+
+    P3 = new QLabel(kQuestion, P1);
+    P3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    P3->setAlignment(Qt::AlignCenter);
+    setLabelColours(P3, kNavy, kCream);
+
+    P2 = new Panel(P1, Qt::yellow);
+    P2->setFrameShape(QFrame::NoFrame);
+
+    addReadButtons(false, true, true, QStringLiteral("Start"));
+    NyTid = Neste;
+    NyTid->setDefault(true);
+    setBold(Les);
+    setBold(NyTid);
+
+    Interval = new RadioGroup(QStringLiteral("Intervall"),
+                              {QStringLiteral("  5 min"), QStringLiteral("15 min"), QStringLiteral("30 min"),
+                               QStringLiteral("  1 time")},
+                              P_Endre);
+    static_cast<QBoxLayout *>(P_Endre->layout())->insertWidget(0, Interval);
+    connect(Interval, &RadioGroup::clicked, this, [this](int index) { IntervalClick(index); });
+
+    Timer1 = new Timer(200, this);
+    Timer2 = new Timer(10, this);
+    T_LesTiden = new Timer(100, this);
+    connect(Timer1, &QTimer::timeout, this, &TAnalog::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TAnalog::Timer2Timer);
+    connect(T_LesTiden, &QTimer::timeout, this, &TAnalog::T_LesTidenTimer);
+}
+
+void TAnalog::FormShow()
+{
+    ExerciseWindow::FormShow();
+    // The settings file may hold any number; from here on it is a real interval.
+    main.Klokke_Interval = kv::clockInterval(main.Klokke_Interval);
+    layOut();
+    Les->setEnabled(false);
+    NyTid->setText(QStringLiteral("Start"));
+
+    delete UrSkive;
+    UrSkive = new FaceView(P2->size(), kv::FaceStyle::analogClock(s()), P2);
+    UrSkive->move(0, 0);
+    UrSkive->show();
+
+    show_sec = true;
+    Timer1->Tag = 0;
+    Timer1->setEnabled(true);
+    cursor::arrow();
+    NyTid->setFocus();
+}
+
+void TAnalog::FormClose()
+{
+    // A hidden clock has nothing to show: the next show starts it again.
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    T_LesTiden->setEnabled(false);
+    ExerciseWindow::FormClose();
+}
+
+void TAnalog::layOut()
+{
+    using kv::round;
+    const double s = this->s();
+    const int sh = screen().height();
+    const int h = round(sh * 0.8);
+    placeP1(round(h * 0.82), h);
+    const int w = P1->width();
+
+    const int p3Width = round(w * 0.9);
+    P3->setGeometry((w - p3Width) / 2, round(h * 0.01), p3Width, round(s * 33));
+    P3->setFont(arialFont(round(s * 12), true));
+
+    const int side = round(w * 0.8);
+    P2->setGeometry((w - side) / 2, round(h * 0.15), side, side);
+
+    for (QPushButton *b : {Les, NyTid})
+        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+    Les->move(w / 2 - Les->width() - round(w * 0.005), h - Les->height() - round(h * 0.01));
+    NyTid->move(Les->x() + Les->width() + round(w * 0.01), Les->y());
+
+    Lukk->move(4, 4);
+    Endre->move(4, bottom(Lukk) + 2);
+    Hjelp->move(4, bottom(Endre) + 2);
+    P_Endre->move(Lukk->pos());
+}
+
+void TAnalog::UpdateClock(double time)
+{
+    const kv::ClockTime t = kv::clockTime(time);
+    hour = t.hour;
+    min = t.minute;
+    sec = t.second;
+    UrSkive->setTime(hour, min, sec, show_sec);
+}
+
+void TAnalog::Timer1Timer()
+{
+    // The first tick only marks that the clock has started: the hands appear on the second.
+    if (Timer1->Tag == 0) {
+        Timer1->Tag = 1;
+        return;
+    }
+    curr_time = timeOfDay(main.now());
+    UpdateClock(curr_time);
+}
+
+void TAnalog::NyTidClick()
+{
+    if (NyTid->text() == u"Start") {
+        Les->setEnabled(true);
+        NyTid->setText(QStringLiteral("Neste"));
+    }
+    P3->setText(kQuestion);
+    Timer1->setEnabled(false);
+    show_sec = false;
+    delta_T = kv::sweepDistance(main.random(390), main.Klokke_Interval);
+    Timer2->setEnabled(true); // a sweep under way goes on from where the hands are
+}
+
+void TAnalog::Timer2Timer()
+{
+    if (Timer1->Tag == 0) {
+        Timer1->Tag = 1;
+        return;
+    }
+    kv::Sweep sweep{hour, min, delta_T};
+    if (sweep.step(main.Klokke_Interval))
+        Timer2->setEnabled(false);
+    delta_T = sweep.remaining;
+    curr_time = kv::dayFraction(sweep.hour, sweep.minute);
+    UpdateClock(curr_time);
+}
+
+void TAnalog::LesClick()
+{
+    // Only a time that stands still can be read: not the live clock, nor
+    // hands on their way (the first sweep passes minutes off the five-minute grid).
+    if (Timer1->isActive() || Timer2->isActive()) {
+        beep();
+        return;
+    }
+    P3->setText(kv::timePhrase(hour, min));
+    m_spoken = kv::spokenTime(hour, min);
+    T_LesTiden->setEnabled(true);
+    NyTid->setFocus();
+}
+
+void TAnalog::T_LesTidenTimer()
+{
+    T_LesTiden->setEnabled(false);
+    main.Play(main.paths().minuteSound(m_spoken.minuteFile), QStringLiteral("wait"));
+    main.Play(main.paths().hourSound(m_spoken.hourFile), QStringLiteral("immediate"));
+}
+
+void TAnalog::EndreClick()
+{
+    Interval->setItemIndex(intervalItem(main.Klokke_Interval));
+    ExerciseWindow::EndreClick();
+}
+
+void TAnalog::IntervalClick(int index)
+{
+    main.Klokke_Interval = index >= 0 && index < 3 ? kIntervals[index] : 60;
+}
+
+bool TAnalog::FormKeyDown(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const bool digit = key >= Qt::Key_1 && key <= Qt::Key_4 && !(event->modifiers() & Qt::KeypadModifier);
+        const bool function = key == Qt::Key_F6 || key == Qt::Key_F7 || key == Qt::Key_F8 || key == Qt::Key_F11;
+        if (digit || function) {
+            showKeyNotUsed();
+            return true;
+        }
+        return commonKeys(event);
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // NyTid is the default button; a button that has the focus takes Enter itself.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused && focused->isEnabled() ? focused : NyTid)->click();
+        return true;
+    }
+    return commonKeys(event);
 }

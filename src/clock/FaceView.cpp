@@ -1,0 +1,25 @@
+#include "clock/FaceView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+FaceView::FaceView(QSize size, kv::FaceStyle style, QWidget *parent)
+    : QWidget(parent), m_face(size, std::move(style))
+{
+    // The face covers every pixel: nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(size);
+}
+
+void FaceView::setTime(int hour, int minute, int second, bool withSeconds)
+{
+    const QRect changed = m_face.setTime(hour, minute, second, withSeconds);
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void FaceView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_face.image(), event->rect());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "clock/ClockFace.h"
+
+#include <QWidget>
+
+// A clock face on the screen. It shows the off-screen face and, when the hands
+// move, repaints only the rectangle the move changed, so a running clock costs
+// a few small copies a second.
+class FaceView : public QWidget {
+    Q_OBJECT
+public:
+    // The face is drawn at once, the size of the view, without hands.
+    FaceView(QSize size, kv::FaceStyle style, QWidget *parent);
+
+    const kv::ClockFace &face() const { return m_face; }
+
+    // Moves the hands (see ClockFace::setTime) and repaints what changed.
+    void setTime(int hour, int minute, int second = 0, bool withSeconds = false);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    kv::ClockFace m_face;
+};
