@@ -1,5 +1,284 @@
 #include "numbers/THvorMange.h"
 
+#include "numbers/CaptionPanel.h"
+#include "numbers/CountEntry.h"
+#include "numbers/CountTask.h"
+#include "platform/Rounding.h"
+#include "shell/Cursor.h"
+#include "shell/TFMain.h"
+#include "shell/Widgets.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kGreen(0, 128, 0);
+const QColor kGrey(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+
+int bottom(const QWidget *w) { return w->y() + w->height(); }
+
+// The two marks: a green tick or a red cross on a white disc.
+QPixmap markPicture(bool right)
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(2, 2, 60, 60);
+    p.setPen(QPen(right ? kGreen : QColor(Qt::red), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (right) {
+        const QPoint tick[] = {{16, 33}, {28, 45}, {48, 19}};
+        p.drawPolyline(tick, 3);
+    } else {
+        p.drawLine(20, 20, 44, 44);
+        p.drawLine(44, 20, 20, 44);
+    }
+    return pixmap;
+}
+
+QLabel *mark(bool right, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(markPicture(right));
+    label->setScaledContents(true);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
 THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
 {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kGreen);
+    setPalette(pal);
+    P1->setColour(Qt::blue);
+
+    PX = new CaptionPanel(P1, Qt::blue);
+    PX->setFrameShape(QFrame::NoFrame);
+    PX->setTextColour(Qt::yellow);
+    PX->setCaption(QStringLiteral("?"));
+    connect(PX, &Panel::clicked, this, [this] { PXClick(); });
+
+    P2 = new Panel(P1, kNavy);
+    Bullets = new QLabel(P2);
+
+    Alternativ = new Panel(P1, Qt::blue);
+    Alternativ->setFrameShape(QFrame::NoFrame);
+    for (CaptionPanel *&tile : A) {
+        tile = new CaptionPanel(Alternativ, kSilver);
+        tile->setTextColour(Qt::black);
+        connect(tile, &Panel::pressed, tile, [tile] { tile->setRaised(false); });
+        connect(tile, &Panel::released, tile, [tile] { tile->setRaised(true); });
+        connect(tile, &Panel::clicked, this, [this, tile] { A1Click(tile); });
+    }
+
+    JA = mark(true, P1);
+    NEI = mark(false, P1);
+
+    addReadButtons(false, true, true);
+
+    VisAlternativ = new RadioGroup(QStringLiteral("Vis svaralternativ"),
+                                   {QStringLiteral("ja"), QStringLiteral("nei")}, P_Endre);
+    static_cast<QBoxLayout *>(P_Endre->layout())->insertWidget(0, VisAlternativ);
+    connect(VisAlternativ, &RadioGroup::clicked, this, [this](int index) { VisAlternativClick(index); });
+}
+
+void THvorMange::FormShow()
+{
+    ExerciseWindow::FormShow();
+    layOut();
+    RettTall = 0;
+    PX->setCaption(QStringLiteral("?"));
+    Alternativ->setVisible(main.HvorMange_VisAlt == 1);
+    NewTask();
+    cursor::arrow();
+}
+
+void THvorMange::layOut()
+{
+    using kv::round;
+    const double s = this->s();
+    const int h = round(0.82 * screen().height());
+    placeP1(round(0.82 * h), h);
+    const int w = P1->width();
+    const int gap = round(0.02 * h);
+
+    const int pxHeight = round(145 * s), pxWidth = round(185 * s);
+    PX->setGeometry((w - pxWidth) / 2, round(0.02 * (h - pxHeight)), pxWidth, pxHeight);
+    PX->setFont(arialFont(round(90 * s), true));
+
+    const int p2Width = round(0.75 * w);
+    P2->setGeometry((w - p2Width) / 2, bottom(PX) + gap, p2Width, round(140 * s));
+    Alternativ->setGeometry(P2->x(), bottom(P2) + gap, p2Width, round(41 * s));
+
+    const int tileWidth = round(80 * s), tileGap = round(0.02 * Alternativ->width());
+    const int middle = (Alternativ->width() - tileWidth) / 2;
+    const int lefts[] = {middle - tileGap - tileWidth, middle, middle + tileWidth + tileGap};
+    for (size_t i = 0; i < A.size(); ++i) {
+        A[i]->setGeometry(lefts[i], 0, tileWidth, Alternativ->height());
+        A[i]->setFont(arialFont(2 * round(12 * s), true));
+    }
+
+    const int markSize = round(50 * s);
+    for (QLabel *m : {JA, NEI})
+        m->setGeometry((w - markSize) / 2, bottom(Alternativ) + gap, markSize, markSize);
+
+    for (QPushButton *b : {Les, Neste})
+        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+    Les->move(w / 2 - Les->width() - 4, h - Les->height() - gap);
+    Neste->move(Les->x() + Les->width() + 8, Les->y());
+
+    Lukk->move(5, 5);
+    Endre->move(5, bottom(Lukk) + 5);
+    Hjelp->move(5, bottom(Endre) + 5);
+}
+
+void THvorMange::UpdateBullets(int N)
+{
+    using kv::round;
+    // A new picture each time, the size of P2 as it is now.
+    QImage picture(P2->size(), QImage::Format_RGB32);
+    picture.fill(kGrey);
+    QPainter p(&picture);
+    p.fillRect(picture.rect().adjusted(2, 2, -2, -2), kNavy); // in a grey frame 2 pixels wide
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::yellow);
+    const int r = round(36 * s()) / 2;
+    const int cw = picture.width() / 5, rh = picture.height() / 3;
+    for (int i = 1; i <= N; ++i) {
+        const int row = (i - 1) / 5, column = (i - 1) % 5;
+        const int x = cw / 2 + column * cw, y = rh / 2 + row * rh;
+        p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
+    }
+    p.end();
+
+    Bullets->setGeometry(P2->rect());
+    Bullets->setPixmap(QPixmap::fromImage(picture));
+}
+
+void THvorMange::NewTask()
+{
+    const auto random = [this](int n) { return main.random(n); };
+    RettTall = counting::nextNumber(RettTall, random);
+    JA->hide();
+    NEI->hide();
+    PX->setCaption(QStringLiteral("?"));
+    const auto numbers = counting::tileNumbers(RettTall, random);
+    for (size_t i = 0; i < A.size(); ++i)
+        A[i]->setCaption(QString::number(numbers[i]));
+    UpdateBullets(RettTall);
+    cursor::arrow();
+}
+
+void THvorMange::NySideClick()
+{
+    JA->hide();
+    NEI->hide();
+    NewTask();
+}
+
+void THvorMange::markUnder(CaptionPanel *tile, QLabel *mark)
+{
+    (mark == JA ? NEI : JA)->hide();
+    mark->move(Alternativ->x() + tile->x() + (tile->width() - mark->width()) / 2, mark->y());
+    mark->show();
+}
+
+void THvorMange::A1Click(CaptionPanel *tile)
+{
+    if (tile->caption() == QString::number(RettTall)) {
+        markUnder(tile, JA);
+        PX->setCaption(QString::number(RettTall));
+    } else {
+        markUnder(tile, NEI);
+        PX->setCaption(QStringLiteral("?"));
+        beep();
+    }
+}
+
+void THvorMange::FormKeyPress(QChar key)
+{
+    JA->hide();
+    NEI->hide();
+    const counting::Typed typed = counting::type(PX->caption(), key);
+    if (!typed.accepted) {
+        beep();
+        return;
+    }
+    PX->setCaption(typed.entry);
+    switch (counting::judge(typed.entry, RettTall)) {
+    case counting::Verdict::Right:
+        JA->show();
+        PX->setTextColour(Qt::yellow);
+        break;
+    case counting::Verdict::Unfinished:
+        PX->setTextColour(Qt::white);
+        break;
+    case counting::Verdict::Wrong:
+        NEI->show();
+        PX->setTextColour(Qt::red);
+        break;
+    }
+}
+
+void THvorMange::LesClick()
+{
+    main.Play(main.paths().numberSound(RettTall));
+    Neste->setFocus();
+}
+
+void THvorMange::PXClick() { LesClick(); }
+
+void THvorMange::EndreClick()
+{
+    VisAlternativ->setItemIndex(main.HvorMange_VisAlt != 0 ? 0 : 1);
+    ExerciseWindow::EndreClick();
+}
+
+void THvorMange::VisAlternativClick(int index)
+{
+    const bool show = index == 0;
+    Alternativ->setVisible(show);
+    main.HvorMange_VisAlt = show ? 1 : 0;
+    NewTask();
+}
+
+void THvorMange::LukkEndreClick() { P_Endre->hide(); }
+
+bool THvorMange::FormKeyDown(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F3)
+            goToTask(key - Qt::Key_F1);
+        else if (key == Qt::Key_F4)
+            goToTask(2); // the arithmetic window that comes first
+        else if (key >= Qt::Key_F6 && key <= Qt::Key_F8 && !Alternativ->isHidden())
+            A1Click(A[static_cast<size_t>(key - Qt::Key_F6)]);
+        else if (key >= Qt::Key_F6 && key <= Qt::Key_F12)
+            showKeyNotUsed();
+        return true;
+    }
+    // The keypad's 3 types a digit here rather than moving on.
+    const bool keypadDigit = event->modifiers() & Qt::KeypadModifier && key == Qt::Key_3;
+    if (!keypadDigit && commonKeys(event))
+        return true;
+    if (key == Qt::Key_Backspace) {
+        FormKeyPress(QChar('\b'));
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    FormKeyPress(text.front());
+    return true;
 }
