@@ -60,9 +60,7 @@ void TFLeseOrd::buildControls()
         Label[i]->hide();
     }
 
-    // "0" stands in for the number until the first word: the label's right
-    // edge is fixed where this text ends.
-    PageNr = new QLabel(QStringLiteral("0"), P1);
+    PageNr = new QLabel(P1);
     PageNr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLabelColours(PageNr, Qt::blue);
 
@@ -150,7 +148,10 @@ void TFLeseOrd::layOut()
     Les->move(w1 / 2 - Les->width() - round(0.005 * w1), top);
     Neste->move(Les->x() + Les->width() + round(0.01 * w1), top);
 
+    // The number is right-aligned: its right edge stays where a one-digit
+    // number placed at Left ends, and longer numbers grow to the left.
     PageNr->setFont(arialFont(round(8 * s)));
+    PageNr->setText(QStringLiteral("0"));
     PageNr->adjustSize();
     PageNr->move(round(0.96 * w1), round(0.96 * h1));
     m_pageNrRight = PageNr->x() + PageNr->width();

@@ -233,7 +233,7 @@ void TestLeseOrd::layoutOn1024x768()
     }
     QCOMPARE(w->PageNr->font().pointSize(), 10);
     QCOMPARE(w->PageNr->text(), QStringLiteral("1"));
-    QCOMPARE(w->PageNr->y(), 605);
+    QCOMPARE(w->PageNr->pos(), QPoint(515, 605));
     // Les and Neste: a pair either side of the middle, 13 pixels above the bottom.
     QCOMPARE(w->Les->x() + w->Les->width(), 268 - 3);
     QCOMPARE(w->Neste->x(), 268 - 3 + 5);
@@ -242,6 +242,16 @@ void TestLeseOrd::layoutOn1024x768()
     QCOMPARE(w->windowTitle(), QStringLiteral("Kvistum 11 - Lese ord 1"));
     QCOMPARE(w->focusWidget(), w->Neste);
     QVERIFY(!cursor::isBusy());
+
+    // The running number is right-aligned: more digits grow to the left.
+    // (The first press reloads the one-word file, which counts from 1 again.)
+    const int right = w->PageNr->geometry().right();
+    f.p.main->LeseOrd_Rekkefolge = 1;
+    for (int press = 0; press < 10; ++press)
+        f.next();
+    QCOMPARE(w->PageNr->text(), QStringLiteral("10"));
+    QCOMPARE(w->PageNr->geometry().right(), right);
+    QVERIFY(w->PageNr->x() < 515);
 }
 
 void TestLeseOrd::pictureIsFitted_data()
