@@ -269,7 +269,7 @@ bool THvorMange::FormKeyDown(QKeyEvent *event)
         return true;
     }
     // The keypad's 3 types a digit here rather than moving on.
-    const bool keypadDigit = event->modifiers() & Qt::KeypadModifier && key == Qt::Key_3;
+    const bool keypadDigit = (event->modifiers() & Qt::KeypadModifier) && key == Qt::Key_3;
     if (!keypadDigit && commonKeys(event))
         return true;
     if (key == Qt::Key_Backspace) {

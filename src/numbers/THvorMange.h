@@ -19,7 +19,7 @@ public:
 
     CaptionPanel *PX;          // "?", the typed entry or the right number
     Panel *P2;                 // holds the dots
-    QLabel *Bullets = nullptr; // the dot picture, drawn anew on every task
+    QLabel *Bullets;           // the dot picture, drawn anew on every task
     Panel *Alternativ;         // holds the tiles; hidden when they are off
     std::array<CaptionPanel *, 3> A{}; // the answer tiles: A[0] is A1
     QLabel *JA;                // the "right" mark
