@@ -7,6 +7,8 @@
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -262,7 +264,9 @@ void TestLeseOrd::pictureIsFitted_data()
     QTest::newRow("wide") << "bred.svg" << QRect(153, 158, 230, 115);
     QTest::newRow("tall") << "hoy.svg" << QRect(210, 101, 115, 230);
     QTest::newRow("square") << "lik.svg" << QRect(153, 101, 230, 230);
+    QTest::newRow("tall metafile") << "hoy.wmf" << QRect(210, 101, 115, 230);
     QTest::newRow("missing") << "borte.wmf" << QRect();
+    QTest::newRow("broken metafile") << "odelagt.wmf" << QRect();
 }
 
 void TestLeseOrd::pictureIsFitted()
@@ -270,6 +274,9 @@ void TestLeseOrd::pictureIsFitted()
     QFETCH(QString, picture);
     QFETCH(QRect, geometry);
     Fixture f({"SOL;" + picture + ";sol"});
+    const QString metafiles = QDir::cleanPath(QStringLiteral(FIXTURES "/../../pictures/fixtures")) + '/';
+    QFile::copy(metafiles + "inkscape-tall.wmf", f.p.path("Figurer/hoy.wmf")); // 60 × 120
+    QFile::copy(metafiles + "broken-truncated.wmf", f.p.path("Figurer/odelagt.wmf"));
     f.open();
     QCOMPARE(shownWord(f.w), QStringLiteral("SOL"));
     QCOMPARE(f.w->Image1->isHidden(), geometry.isNull());
