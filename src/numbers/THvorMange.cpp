@@ -172,6 +172,7 @@ void THvorMange::NewTask()
     JA->hide();
     NEI->hide();
     PX->setCaption(QStringLiteral("?"));
+    PX->setTextColour(Qt::yellow); // a new question never wears the last answer's red
     const auto numbers = counting::tileNumbers(RettTall, random);
     for (size_t i = 0; i < A.size(); ++i)
         A[i]->setCaption(QString::number(numbers[i]));

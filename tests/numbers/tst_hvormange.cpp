@@ -23,6 +23,7 @@ private slots:
     void typedEntry_data();
     void typedEntry();
     void tileClicks();
+    void newTaskForgetsTheLastAnswer();
     void ctrlKeysAnswerWithTiles_data();
     void ctrlKeysAnswerWithTiles();
     void tilesSettingStartsANewTask();
@@ -236,6 +237,19 @@ void TestHvorMange::typedEntry()
     const QString mark = w->JA->isVisible() ? "JA" : w->NEI->isVisible() ? "NEI" : "";
     QTEST(mark, "mark");
     QCOMPARE(p.sound.beeps, beeps);
+}
+
+void TestHvorMange::newTaskForgetsTheLastAnswer()
+{
+    Program p;
+    THvorMange *w = openWindow(p);
+    QVERIFY(taskWith(w, 7));
+    type(w, "3");
+    QCOMPARE(w->PX->textColour(), QColor(Qt::red));
+    QTest::keyClick(w, Qt::Key_PageDown);
+    QCOMPARE(w->PX->caption(), QString("?"));
+    QCOMPARE(w->PX->textColour(), QColor(Qt::yellow));
+    QVERIFY(!w->NEI->isVisible());
 }
 
 void TestHvorMange::tileClicks()
