@@ -384,14 +384,15 @@ void TFSkriveOrd::RG_HjelpeTextClick()
 
 bool TFSkriveOrd::FormKeyDown(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space) {
+        // Consumed, with or without Ctrl, so that it never presses the focused
+        // button; the blank is still a character to write.
+        FormKeyPress(u' ');
+        return true;
+    }
     if (event->modifiers() & Qt::ControlModifier)
         return commonKeys(event);
     switch (event->key()) {
-    case Qt::Key_Space:
-        // Consumed so that it never presses the focused button; the blank is
-        // still a character to write.
-        FormKeyPress(u' ');
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {

@@ -8,6 +8,7 @@
 #include "writing/SkriveOrdLayout.h"
 #include "writing/TFSkriveOrd.h"
 
+#include <QDir>
 #include <QTabWidget>
 #include <QTest>
 
@@ -102,6 +103,7 @@ private slots:
     void pictureFitting_data();
     void pictureFitting();
     void firstPage();
+    void metafileAndMissingPictures();
     void rowsAreCentred();
     void typedLetters_data();
     void typedLetters();
@@ -236,6 +238,33 @@ void TestSkriveOrd::firstPage()
     QCOMPARE(w->Image1->geometry(), writing::fitPicture(QSizeF(36, 36), w->Shape1->geometry()));
     QVERIFY(win.p.sound.played.isEmpty()); // the word is never read on its own
     QVERIFY(win.p.messages.infos.isEmpty());
+}
+
+void TestSkriveOrd::metafileAndMissingPictures()
+{
+    Window win({"ekorn;hoy.wmf;ekorn", "bil;finnes-ikke.svg;bil", "hus;sol.svg;hus"});
+    QFile wmf(QDir::cleanPath(QStringLiteral(FIXTURES "/../../pictures/fixtures/inkscape-tall.wmf")));
+    QVERIFY(wmf.open(QIODevice::ReadOnly));
+    win.p.write("Figurer/hoy.wmf", wmf.readAll());
+    win.p.main->SkriveOrd_Rekkefolge = 1;
+    win.show();
+    TFSkriveOrd *w = win.w;
+
+    // A metafile taller than wide: its height is 0.85 of the frame.
+    QVERIFY(w->Image1->isVisible());
+    // Its frame is 59.92 × 119.92: 203 × 59.92 / 119.92 = 101.4 → 101.
+    QCOMPARE(w->Image1->geometry(), QRect(179 + 69, 66 + 18, 101, 203));
+
+    // No picture: an empty frame, and the word is written as ever.
+    win.next();
+    QVERIFY(!w->Image1->isVisible());
+    QVERIFY(win.p.messages.infos.isEmpty());
+    QTest::keyClicks(w, "bil");
+    QVERIFY(w->JA->isVisible());
+
+    win.next();
+    QVERIFY(w->Image1->isVisible());
+    QCOMPARE(w->Image1->size(), QSize(203, 203));
 }
 
 void TestSkriveOrd::rowsAreCentred()
@@ -689,6 +718,8 @@ void TestSkriveOrd::keys_data()
     QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << ctrl << false << 0 << false << QStringList{} << 23;
     QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << true << 0 << false << QStringList{} << 0;
     QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << true << 0 << false << QStringList{} << 0;
+    QTest::newRow("Ctrl+Space: a blank to judge")
+        << int(Qt::Key_Space) << ctrl << true << 1 << false << QStringList{} << 0;
     QTest::newRow("F3") << int(Qt::Key_F3) << 0 << true << 0 << false << QStringList{} << 0;
 }
 
