@@ -1,0 +1,137 @@
+// Read words: the cost of building one page, the work of Neste and of the
+// page timer when it fires (the word in its letter boxes, the picture loaded
+// from its file and fitted into its square, the running number), without the
+// designed 100 ms delay. Also the same build followed by painting the
+// exercise panel, picture included.
+//
+//   bench_leseord [METAFILE] [SVG]
+//
+// Defaults: a real Inkscape metafile of the picture tests and the Twemoji sun
+// of the default content. Each picture is measured at 1024×768 and
+// 1920×1080. Prints median, 95th percentile and worst of 300 pages in ms.
+
+#include "platform/Environment.h"
+#include "platform/Messages.h"
+#include "platform/SoundBackend.h"
+#include "reading/TFLeseOrd.h"
+#include "shell/PictureBox.h"
+#include "shell/TFMain.h"
+#include "shell/TMelding01.h"
+#include "shell/Widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class SilentSound : public SoundBackend {
+public:
+    Result play(const QString &, bool) override { return {}; }
+    void stop() override {}
+    void beep() override {}
+};
+
+class PrintedMessages : public MessageSink {
+public:
+    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
+    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+};
+
+struct Figures {
+    double median, p95, worst;
+};
+
+Figures measure(int rounds, const std::function<void()> &work)
+{
+    for (int i = 0; i < 10; ++i) // warm caches and fonts
+        work();
+    std::vector<double> ms;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        work();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back()};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// A window on a content folder of one word with the given picture, in file
+// order, so that every page takes the same line and loads the picture anew.
+void benchPicture(const QString &picture, QSize screen)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("bilde.") + QFileInfo(picture).suffix();
+    QDir(dir.path()).mkpath(QStringLiteral("Figurer"));
+    QFile::copy(picture, dir.filePath(QStringLiteral("Figurer/") + name));
+    const QByteArray utf8Mark = "\xEF\xBB\xBF";
+    writeFile(dir.filePath(QStringLiteral("LeseOrd1.txt")), utf8Mark + "BLÅBÆR;" + name.toLatin1() + ";blaabaer\r\n");
+    writeFile(dir.filePath(QStringLiteral("SetUp.def")), "LeseOrd_Rekkefolge = 1\r\n");
+
+    SilentSound sound;
+    PrintedMessages messages;
+    Environment env{sound, messages, screen, true};
+    TMelding01 melding(screen);
+    TFMain main(env, melding, dir.path());
+    auto *w = new TFLeseOrd(main);
+    main.addExercise(w);
+    w->open();
+    if (w->Image1->isHidden()) {
+        std::fprintf(stderr, "no picture shown from %s\n", qPrintable(picture));
+        return;
+    }
+
+    const auto page = [w] {
+        w->NesteClick();
+        w->T_UpdatePageTimer();
+    };
+    const Figures build = measure(300, page);
+    const Figures painted = measure(300, [w, &page] {
+        page();
+        w->P1->grab();
+    });
+    std::printf("%-24s %4dx%-4d  build %.3f / %.3f / %.3f ms   build+paint %.3f / %.3f / %.3f ms\n",
+                qPrintable(QFileInfo(picture).fileName()), screen.width(), screen.height(), build.median,
+                build.p95, build.worst, painted.median, painted.p95, painted.worst);
+    w->close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString source = QStringLiteral(KVISTUM_SOURCE_DIR);
+    const QString metafile = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                      : source + QStringLiteral("/tests/pictures/fixtures/inkscape-evenodd.wmf");
+    const QString svg = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                 : source + QStringLiteral("/node_modules/@twemoji/svg/2600.svg");
+    std::printf("one page of read words (median / 95th percentile / worst of 300)\n");
+    for (const QString &picture : {metafile, svg}) {
+        if (!QFileInfo::exists(picture)) {
+            std::fprintf(stderr, "missing picture %s\n", qPrintable(picture));
+            return 2;
+        }
+        for (QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
+            benchPicture(picture, screen);
+    }
+    return 0;
+}
