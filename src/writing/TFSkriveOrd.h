@@ -72,7 +72,6 @@ public:
     int pageIndx() const { return PageIndx; }
     const QStringList &comboList() const { return ComboList; }
     const writing::WordTiles &word() const { return m_word; }
-    QString wordSound() const { return LydFil; }
 
 protected:
     void FormShow() override;
