@@ -280,9 +280,12 @@ void TestLeseOrd::pictureIsFitted()
     f.open();
     QCOMPARE(shownWord(f.w), QStringLiteral("SOL"));
     QCOMPARE(f.w->Image1->isHidden(), geometry.isNull());
-    if (!geometry.isNull())
-        QCOMPARE(f.w->Image1->geometry(), geometry);
     QVERIFY(f.p.messages.infos.isEmpty()); // the content check names a missing picture
+    if (geometry.isNull())
+        return;
+    QCOMPARE(f.w->Image1->geometry(), geometry);
+    QTest::mouseClick(f.w->Image1, Qt::LeftButton); // as Les
+    QVERIFY(f.w->Timer1->isActive());
 }
 
 void TestLeseOrd::longestWordFillsTheRow_data()
