@@ -159,7 +159,8 @@ void TFLeseOrd::layOut()
 
 void TFLeseOrd::LoadList()
 {
-    const QString path = main.paths().list(Nivaa != 0 ? QStringLiteral("LeseOrd2.txt") : QStringLiteral("LeseOrd1.txt"));
+    const QString path
+        = main.paths().list(Nivaa != 0 ? QStringLiteral("LeseOrd2.txt") : QStringLiteral("LeseOrd1.txt"));
     if (const auto lines = content::readTextLines(path)) {
         ComboList = *lines;
         N_Oppg = 0;
@@ -193,7 +194,7 @@ void TFLeseOrd::UpdatePage()
 
     RettOrd = OppgText;
     const int n = int(RettOrd.size());
-    if (n > int(Label.size())) {
+    if (n > content::MaxReadWordLength) {
         // The boxes of the word before still hold its letters: sounding out
         // must not reach them.
         N_words = 0;
@@ -201,13 +202,13 @@ void TFLeseOrd::UpdatePage()
         return;
     }
     N_words = n;
+    int left = (P2->width() - n * Label[0]->width()) / 2; // the row centred; the boxes are all one size
     for (int i = 0; i < n; ++i) {
         Label[i]->setText(RettOrd.at(i));
-        Label[i]->show();
-    }
-    const int total = n * Label[0]->width(); // the boxes are all one size
-    for (int i = 0, left = (P2->width() - total) / 2; i < n; left += Label[i]->width(), ++i)
         Label[i]->move(left, Label[i]->y());
+        Label[i]->show();
+        left += Label[i]->width();
+    }
 
     fitPicture();
     showPageNr();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ListFormats.h"
 #include "shell/ExerciseWindow.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
     QWidget *Shape1;        // the blue square the picture is fitted in
     PictureBox *Image1;     // a click on it sounds out the word
     Panel *P2;              // the white row of letter boxes
-    std::array<QLabel *, 10> Label{}; // the letter boxes: Label[0] is Label1
+    std::array<QLabel *, content::MaxReadWordLength> Label{}; // the letter boxes: Label[0] is Label1
     QLabel *PageNr;         // the running number of the word
 
     // In P_Endre.
