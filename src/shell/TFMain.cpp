@@ -335,8 +335,9 @@ bool TFMain::FormKeyDown(QKeyEvent *event)
         return true;
     }
     const QString text = event->text();
-    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
+    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return
+        || key == Qt::Key_Enter)
+        return false; // focus moves and the focused button works as usual
     static const QString themeKeys = QStringLiteral("LSTK");
     const int theme = themeKeys.indexOf(text.toUpper());
     if (text.size() == 1 && theme >= 0)

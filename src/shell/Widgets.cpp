@@ -44,7 +44,7 @@ QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *paren
     auto *button = new QPushButton(icon, caption, parent);
     button->setIconSize(QSize(24, 24));
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // Enter presses the focused button, as pupils expect
     return button;
 }
 

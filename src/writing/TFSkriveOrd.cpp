@@ -393,13 +393,8 @@ bool TFSkriveOrd::FormKeyDown(QKeyEvent *event)
     if (event->modifiers() & Qt::ControlModifier)
         return commonKeys(event);
     switch (event->key()) {
-    case Qt::Key_Return:
+    case Qt::Key_Return: // the focused button's
     case Qt::Key_Enter:
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
-            button->click();
-            return true;
-        }
-        return false;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false;

@@ -444,7 +444,7 @@ void TestSkriveOrd::completeWordShowsYesAndStartsAgain()
     QCOMPARE(win.p.sound.beeps, 0);
 
     // Enter presses Neste, which has the focus.
-    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     QVERIFY(w->T_UpdatePage->isActive());
     w->T_UpdatePageTimer();
     QVERIFY(!w->JA->isVisible());
