@@ -10,9 +10,8 @@
 // of the default content. Each picture is measured at 1024×768 and
 // 1920×1080. Prints median, 95th percentile and worst of 300 pages in ms.
 
+#include "BenchSupport.h"
 #include "platform/Environment.h"
-#include "platform/Messages.h"
-#include "platform/SoundBackend.h"
 #include "reading/TFLeseOrd.h"
 #include "shell/PictureBox.h"
 #include "shell/TFMain.h"
@@ -32,46 +31,6 @@
 #include <functional>
 
 namespace {
-
-class SilentSound : public SoundBackend {
-public:
-    Result play(const QString &, bool) override { return {}; }
-    void stop() override {}
-    void beep() override {}
-};
-
-class PrintedMessages : public MessageSink {
-public:
-    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
-
-struct Figures {
-    double median, p95, worst;
-};
-
-Figures measure(int rounds, const std::function<void()> &work)
-{
-    for (int i = 0; i < 10; ++i) // warm caches and fonts
-        work();
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        work();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back()};
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // A window on a content folder of one word with the given picture, in file
 // order, so that every page takes the same line and loads the picture anew.

@@ -10,9 +10,8 @@
 // is measured at 1024×768 and 1920×1080. Prints median, 95th percentile and
 // worst of 300 pages in ms.
 
+#include "BenchSupport.h"
 #include "platform/Environment.h"
-#include "platform/Messages.h"
-#include "platform/SoundBackend.h"
 #include "shell/PictureBox.h"
 #include "shell/TFMain.h"
 #include "shell/TMelding01.h"
@@ -32,38 +31,6 @@
 #include <functional>
 
 namespace {
-
-class SilentSound : public SoundBackend {
-public:
-    Result play(const QString &, bool) override { return {}; }
-    void stop() override {}
-    void beep() override {}
-};
-
-class PrintedMessages : public MessageSink {
-public:
-    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
-
-struct Figures {
-    double median, p95, worst;
-};
-
-Figures measure(int rounds, const std::function<void()> &work)
-{
-    for (int i = 0; i < 10; ++i) // warm up caches and fonts
-        work();
-    QList<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        work();
-        ms.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[rounds / 2], ms[rounds * 95 / 100], ms.last()};
-}
 
 // One window on a content folder holding one word with the given picture, in
 // file order so that every build takes the same line.

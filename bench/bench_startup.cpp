@@ -10,9 +10,8 @@
 // event loop, the splash timer's work; the opening sound's length (the
 // designed wait it skips); peak RSS.
 
+#include "BenchSupport.h"
 #include "app/Startup.h"
-#include "platform/Messages.h"
-#include "platform/SoundBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,24 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentSound : public SoundBackend {
-public:
-    Result play(const QString &path, bool) override
-    {
-        lastPath = path;
-        return {};
-    }
-    void stop() override {}
-    void beep() override {}
-    QString lastPath;
-};
-
-class PrintedMessages : public MessageSink {
-public:
-    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 // Milliseconds since this process started, from its start time in /proc.
 double msSinceProcessStart()
