@@ -9,19 +9,17 @@
 // the ratios, then the live clock's processor time as a share of one core,
 // with its ticks and paintings.
 
+#include "BenchSupport.h"
+
 #include "app/ExerciseWindows.h"
 #include "clock/ClockFace.h"
 #include "clock/FaceView.h"
 #include "clock/TAnalog.h"
-#include "platform/Messages.h"
-#include "platform/SoundBackend.h"
 #include "shell/TFMain.h"
 #include "shell/TMelding01.h"
 #include "shell/Timer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPaintEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -29,24 +27,7 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-
 namespace {
-
-class SilentSound : public SoundBackend {
-public:
-    Result play(const QString &, bool) override { return {}; }
-    void stop() override {}
-    void beep() override {}
-};
-
-class PrintedMessages : public MessageSink {
-public:
-    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {
@@ -67,22 +48,12 @@ protected:
     }
 };
 
-// Microseconds per call of `work`: the best of five rounds of `calls` calls,
-// so that other programs on a shared machine count as little as possible.
+// Microseconds for one call of `work`, the median of `calls`; each call gets
+// its number, so that it can move the hands on.
 double microsecondsPer(int calls, const std::function<void(int)> &work)
 {
-    for (int i = 0; i < 10; ++i)
-        work(i);
-    double best = 0;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < calls; ++i)
-            work(round * calls + i);
-        const double us = timer.nsecsElapsed() / 1e3 / calls;
-        best = round == 0 ? us : std::min(best, us);
-    }
-    return best;
+    int i = 0;
+    return measure(calls, [&] { work(i++); }).median * 1000;
 }
 
 double cpuSeconds()
@@ -95,13 +66,13 @@ double cpuSeconds()
 void measureTicks(QSize size, double scale)
 {
     kv::ClockFace face(size, kv::FaceStyle::analogClock(scale));
-    const double redraw = microsecondsPer(100, [&](int) { face.drawFace(); });
+    const double redraw = microsecondsPer(500, [&](int) { face.drawFace(); });
     face.setTime(10, 0, 0, true);
     // Each call moves the second hand; the minute moves once a minute.
-    const double second = microsecondsPer(4000, [&](int i) { face.setTime(10, i / 60 % 60, i % 60, true); });
-    const double minute = microsecondsPer(4000, [&](int i) { face.setTime(10, i % 60, (i + 30) % 60, true); });
+    const double second = microsecondsPer(20000, [&](int i) { face.setTime(10, i / 60 % 60, i % 60, true); });
+    const double minute = microsecondsPer(20000, [&](int i) { face.setTime(10, i % 60, (i + 30) % 60, true); });
     // A sweep step: five minutes on, no second hand.
-    const double sweep = microsecondsPer(4000, [&](int i) { face.setTime(i / 12 % 12, i % 12 * 5); });
+    const double sweep = microsecondsPer(20000, [&](int i) { face.setTime(i / 12 % 12, i % 12 * 5); });
 
     std::printf("face %dx%d\n", size.width(), size.height());
     std::printf("  full face redraw:            %8.1f us\n", redraw);
@@ -110,19 +81,22 @@ void measureTicks(QSize size, double scale)
     std::printf("  sweep step, minute and hour: %8.1f us  (%.0fx cheaper)\n", sweep, redraw / sweep);
 }
 
-// The live clock's own tick in the window, five a second: most find the same
-// second and move nothing. The painting it asks for comes later, in the loop.
-void measureWindowTick(TAnalog *window, Environment &env)
+// One second of the live clock in the window: five ticks of Timer1, of which
+// four find the same second and move nothing. The painting they ask for comes
+// later, in the event loop, and counts in the live run below.
+void measureWindowTicks(TAnalog *window, Environment &env)
 {
     const auto realNow = env.now;
     qint64 ms = 10 * 3600 * 1000;
     env.now = [&ms] { return QDateTime(QDate(2026, 3, 2), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000))); };
-    const double tick = microsecondsPer(4000, [&](int) {
-        ms += 200;
-        window->Timer1Timer();
+    const double second = microsecondsPer(4000, [&](int) {
+        for (int tick = 0; tick < 5; ++tick) {
+            ms += 200;
+            window->Timer1Timer();
+        }
     });
     env.now = realNow;
-    std::printf("  window tick (Timer1, live):  %8.1f us\n", tick);
+    std::printf("  window, a second of ticks:   %8.1f us  (%.1f us a tick)\n", second, second / 5);
 }
 
 } // namespace
@@ -139,10 +113,7 @@ int main(int argc, char *argv[])
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
 
     QTemporaryDir dir;
-    QFile setup(dir.filePath(QStringLiteral("SetUp.def")));
-    if (setup.open(QIODevice::WriteOnly))
-        setup.write("SisteTema = 3\r\n");
-    setup.close();
+    writeFile(dir.filePath(QStringLiteral("SetUp.def")), "SisteTema = 3\r\n");
 
     SilentSound sound;
     PrintedMessages messages;
@@ -154,7 +125,7 @@ int main(int argc, char *argv[])
     window->open();
 
     measureTicks(window->UrSkive->size(), screen.height() / 600.0);
-    measureWindowTick(window, env);
+    measureWindowTicks(window, env);
 
     // The window was drawn whole when it was shown; count from its first tick on.
     int ticks = 0;
