@@ -120,8 +120,7 @@ void TAnalog::layOut()
 {
     using kv::round;
     const double s = this->s();
-    const int sh = screen().height();
-    const int h = round(sh * 0.8);
+    const int h = round(screen().height() * 0.8);
     placeP1(round(h * 0.82), h);
     const int w = P1->width();
 
