@@ -10,7 +10,13 @@ namespace pictures::wmf {
 namespace {
 
 constexpr qreal defaultTextHeight = 12; // device pixels, for a font of height 0
-constexpr int maxTextPixels = 16384;
+
+// Drawing time grows with a shape's size on the device. A hostile file can ask
+// for shapes vastly larger than the picture, or for very many: a step larger
+// than maxStepSize picture sizes is left out, and drawing stops once the steps
+// drawn add up to maxDrawnSize picture sizes. Real pictures stay far below both.
+constexpr qreal maxStepSize = 16;
+constexpr qreal maxDrawnSize = 20000;
 
 // Replays steps onto a painter whose world maps frame coordinates onto the target.
 class Player
@@ -25,6 +31,9 @@ public:
                           * QTransform::fromTranslate(target.left(), target.top())
                           * painter.worldTransform())
     {
+        const QRectF device = m_frameToDevice.mapRect(frame);
+        m_pictureSize = device.width() + device.height();
+        m_budget = maxDrawnSize * m_pictureSize;
         (*this)(Window {});
         (*this)(Clip {});
     }
@@ -51,6 +60,8 @@ public:
 
     void operator()(const Shape &shape)
     {
+        if (!affordable(m_painter.worldTransform().mapRect(shape.path.controlPointRect())))
+            return;
         QPen pen = shape.pen;
         // A pen thinner than a pixel still draws one pixel wide, as on the
         // screens metafiles were made for.
@@ -68,9 +79,20 @@ public:
     void operator()(const Bitmap &bitmap);
 
 private:
+    bool affordable(const QRectF &device)
+    {
+        const qreal size = device.width() + device.height();
+        if (!(size <= maxStepSize * m_pictureSize && size <= m_budget))
+            return false;
+        m_budget -= size;
+        return true;
+    }
+
     QPainter &m_painter;
     QRectF m_frame;
     QTransform m_frameToDevice;
+    qreal m_pictureSize = 0; // width plus height on the device
+    qreal m_budget = 0;
     qreal m_scale = 1; // how many device pixels a logical unit spans
 };
 
@@ -83,12 +105,14 @@ void Player::operator()(const Text &text)
     const qreal xScale = QLineF(origin, world.map(text.position + QPointF(1, 0))).length();
     const qreal yScale = QLineF(origin, world.map(text.position + QPointF(0, 1))).length();
 
-    QFont font = text.font;
     qreal pixels = text.height ? qAbs(text.height) * yScale : defaultTextHeight;
-    font.setPixelSize(qBound(1, qRound(pixels), maxTextPixels));
+    if (!affordable(QRectF(0, 0, pixels * (text.text.size() + 1), pixels)))
+        return;
+    QFont font = text.font;
+    font.setPixelSize(qMax(1, qRound(pixels)));
     if (text.height > 0) { // a cell height: take the internal leading off
         pixels *= pixels / QFontMetricsF(font).height();
-        font.setPixelSize(qBound(1, qRound(pixels), maxTextPixels));
+        font.setPixelSize(qMax(1, qRound(pixels)));
     }
     const QFontMetricsF metrics(font);
 
@@ -128,6 +152,8 @@ void Player::operator()(const Text &text)
 
 void Player::operator()(const Bitmap &bitmap)
 {
+    if (!affordable(m_painter.worldTransform().mapRect(bitmap.target)))
+        return;
     // Raster operations combine with what is already drawn; devices without
     // them (printers, PDF) get the bitmap copied.
     const bool supported = bitmap.mode == QPainter::CompositionMode_SourceOver

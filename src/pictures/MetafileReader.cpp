@@ -15,7 +15,7 @@ namespace {
 
 constexpr quint32 placeableKey = 0x9AC6CDD7;
 constexpr qsizetype placeableHeaderSize = 22;
-constexpr qsizetype maxRecords = 500'000;
+constexpr qsizetype maxRecords = 200'000;
 constexpr qsizetype maxSavedContexts = 1024;
 constexpr qsizetype maxObjects = 0x10000; // object indices are 16 bits
 constexpr qint64 maxBitmapPixels = 16 << 20; // for all bitmaps of one file together

@@ -227,6 +227,21 @@ void TestMetafile::drawsRecords_data()
                        .record(MoveTo, { 5050, 0 }).record(LineTo, { 5050, 10000 }).data()
             << QList<Probe> { { { 20, 50 }, red } };
 
+    QTest::newRow("shape far larger than the picture is left out")
+            << WmfBuilder().window(0, 0, 10, 10).record(Ellipse, { 32767, 32767, -32767, -32767 })
+                       .brush(red).select(0).rectangle(0, 0, 5, 10).data()
+            << QList<Probe> { { { 25, 50 }, red }, { { 75, 50 }, none } };
+    auto manyRectangles = [](int count) {
+        WmfBuilder b = square().brush(blue).brush(red).select(0);
+        for (int i = 0; i < count; ++i)
+            b.rectangle(0, 0, 100, 100);
+        return b.select(1).rectangle(0, 0, 100, 100).data();
+    };
+    QTest::newRow("a thousand steps are all drawn")
+            << manyRectangles(1000) << QList<Probe> { { { 50, 50 }, red } };
+    QTest::newRow("drawing stops after very many steps")
+            << manyRectangles(100'000) << QList<Probe> { { { 50, 50 }, blue } };
+
     QTest::newRow("bitmap, bottom row stored first")
             << square().record(StretchDib, {}, stretchDib({ 0, 0, 100, 100 }, { 0, 0, 2, 2 }, fourColours())).data()
             << QList<Probe> { { { 25, 25 }, red }, { { 75, 25 }, green }, { { 25, 75 }, blue },
@@ -326,7 +341,7 @@ void TestMetafile::malformedGivesNoPicture_data()
             << WmfBuilder().pen(red, 1).select(0).record(MoveTo, { 5, 0 }).record(LineTo, { 5, 100 }).data();
 
     WmfBuilder many = square();
-    for (int i = 0; i < 500'001; ++i)
+    for (int i = 0; i < 200'001; ++i)
         many.record(SetBkMode, { 1 });
     QTest::newRow("too many records") << many.data();
 }
