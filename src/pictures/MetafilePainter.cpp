@@ -105,7 +105,7 @@ void Player::operator()(const Text &text)
     const qreal xScale = QLineF(origin, world.map(text.position + QPointF(1, 0))).length();
     const qreal yScale = QLineF(origin, world.map(text.position + QPointF(0, 1))).length();
 
-    qreal pixels = text.height ? qAbs(text.height) * yScale : defaultTextHeight;
+    qreal pixels = text.height != 0 ? qAbs(text.height) * yScale : defaultTextHeight;
     if (!affordable(QRectF(0, 0, pixels * (text.text.size() + 1), pixels)))
         return;
     QFont font = text.font;

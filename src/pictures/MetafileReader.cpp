@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QtMath>
 
+#include <limits>
 #include <set>
 
 namespace pictures::wmf {
@@ -14,7 +15,6 @@ namespace pictures::wmf {
 namespace {
 
 constexpr quint32 placeableKey = 0x9AC6CDD7;
-constexpr qsizetype placeableHeaderSize = 22;
 constexpr qsizetype maxRecords = 200'000;
 constexpr qsizetype maxSavedContexts = 1024;
 constexpr qsizetype maxObjects = 0x10000; // object indices are 16 bits
@@ -91,7 +91,7 @@ QColor readColour(ByteReader &in)
     return QColor(r, g, b);
 }
 
-QPen makePen(quint16 style, qint16 width, const QColor &colour)
+QPen makePen(quint16 style, int width, const QColor &colour)
 {
     // Dashes are cosmetic in the format: a wider pen draws solid.
     static constexpr Qt::PenStyle styles[] = { Qt::SolidLine, Qt::DashLine, Qt::DotLine,
@@ -100,7 +100,7 @@ QPen makePen(quint16 style, qint16 width, const QColor &colour)
     if (kind == PS_NULL)
         return QPen(Qt::NoPen);
     QPen pen(colour, qAbs(width));
-    pen.setStyle(kind < 5 && qAbs(width) <= 1 ? styles[kind] : Qt::SolidLine);
+    pen.setStyle(kind < PS_NULL && qAbs(width) <= 1 ? styles[kind] : Qt::SolidLine);
     switch (style & PS_ENDCAP_MASK) {
     case PS_ENDCAP_SQUARE: pen.setCapStyle(Qt::SquareCap); break;
     case PS_ENDCAP_FLAT: pen.setCapStyle(Qt::FlatCap); break;
@@ -373,8 +373,8 @@ void Reader::readRecord(quint16 function, ByteReader &in)
         break;
     }
     case META_ROUNDRECT: {
-        const qint16 cornerHeight = in.i16();
-        const qint16 cornerWidth = in.i16();
+        const int cornerHeight = in.i16();
+        const int cornerWidth = in.i16();
         QPainterPath path;
         path.addRoundedRect(readRect(in), qAbs(cornerWidth) / 2.0, qAbs(cornerHeight) / 2.0);
         draw(path, true);
@@ -580,7 +580,11 @@ void Reader::restoreContext(qint16 level)
 
 void Reader::setWindowExt(QSizeF ext)
 {
-    if (ext.width() == 0 || ext.height() == 0)
+    // Extents are 32-bit integers where metafiles are played; scaling cannot
+    // take them beyond that, nor to nothing.
+    constexpr qreal limit = std::numeric_limits<qint32>::max();
+    if (ext.width() == 0 || ext.height() == 0 || !(qAbs(ext.width()) <= limit)
+        || !(qAbs(ext.height()) <= limit))
         return;
     m_dc.windowExt = ext;
     m_dc.hasWindowExt = true;
@@ -597,7 +601,7 @@ QTransform Reader::toFrame() const
     switch (m_frameSource) {
     case FrameSource::Undecided:
         return {};
-    case FrameSource::Drawing:
+    case FrameSource::Drawing: // logical units as they are; y grows upward in the metric modes
         return isMetric(m_dc.mapMode) ? QTransform::fromScale(1, -1) : QTransform();
     case FrameSource::Placeable:
     case FrameSource::Window:
