@@ -100,6 +100,8 @@ void Picture::paint(QPainter &painter, const QRectF &target) const
 
 QImage Picture::render(const QSize &size) const
 {
+    if (size.isEmpty())
+        return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -35,10 +35,13 @@ public:
     // box, an image's pixels. Both are positive unless the picture is null.
     QSizeF size() const;
 
-    // Draws the picture stretched into target. A null picture draws nothing.
+    // Draws the picture stretched into target. A metafile is clipped to
+    // target, replacing the painter's own clip while it draws. A null picture
+    // draws nothing.
     void paint(QPainter &painter, const QRectF &target) const;
 
-    // The picture stretched to size, on a transparent background.
+    // The picture stretched to size, on a transparent background; a null
+    // image for an empty size.
     QImage render(const QSize &size) const;
 
 private:
