@@ -105,14 +105,14 @@ void Player::operator()(const Text &text)
     const qreal xScale = QLineF(origin, world.map(text.position + QPointF(1, 0))).length();
     const qreal yScale = QLineF(origin, world.map(text.position + QPointF(0, 1))).length();
 
-    qreal pixels = text.height != 0 ? qAbs(text.height) * yScale : defaultTextHeight;
+    const qreal pixels = text.height != 0 ? qAbs(text.height) * yScale : defaultTextHeight;
     if (!affordable(QRectF(0, 0, pixels * (text.text.size() + 1), pixels)))
         return;
     QFont font = text.font;
     font.setPixelSize(qMax(1, qRound(pixels)));
     if (text.height > 0) { // a cell height: take the internal leading off
-        pixels *= pixels / QFontMetricsF(font).height();
-        font.setPixelSize(qMax(1, qRound(pixels)));
+        if (const qreal cell = QFontMetricsF(font).height(); cell > 0)
+            font.setPixelSize(qMax(1, qRound(pixels * pixels / cell)));
     }
     const QFontMetricsF metrics(font);
 
