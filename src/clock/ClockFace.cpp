@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kv {
@@ -34,6 +35,28 @@ QRect bounds(QPoint centre, HandLine hand)
     return QRect(centre, hand.end).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
+// The same pixels as a list of small boxes along the line: wiping a long slanted hand
+// copies a thin band of the face back instead of the whole box around it.
+QList<QRect> band(QPoint centre, HandLine hand)
+{
+    QList<QRect> pieces;
+    if (hand.end == centre)
+        return pieces;
+    const QPoint span = hand.end - centre;
+    // A hand close to upright or level is a thin box already; a slanted one is cut
+    // into pieces about 16 pixels across.
+    const int count = std::clamp(std::min(std::abs(span.x()), std::abs(span.y())) / 16, 1, 16);
+    // One pixel more than bounds(): the pieces' ends are rounded points on the line.
+    const int margin = hand.width / 2 + 2;
+    QPoint from = centre;
+    for (int i = 1; i <= count; ++i) {
+        const QPoint to = centre + span * i / count;
+        pieces.append(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin));
+        from = to;
+    }
+    return pieces;
+}
+
 } // namespace
 
 ClockFace::ClockFace(QSize size, FaceStyle style)
@@ -54,6 +77,16 @@ ClockFace::Hands ClockFace::handsAt(int hour, int minute, int second, bool withS
             dial::handEnd(m_centre, dial::minuteAngle(minute), m_style.minuteHand.length * w),
             secondShown ? dial::handEnd(m_centre, dial::secondAngle(second), m_style.secondHand->length * w)
                         : m_centre};
+}
+
+void ClockFace::copyFace(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    const qsizetype bytes = qsizetype(area.width()) * 4; // Format_RGB32
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(m_image.scanLine(y) + area.left() * 4, m_face.constScanLine(y) + area.left() * 4,
+                    size_t(bytes));
 }
 
 void ClockFace::drawFace()
@@ -78,7 +111,15 @@ QRect ClockFace::setTime(int hour, int minute, int second, bool withSeconds)
     const HandLine after[] = {{next.hour, m_style.hourHand.width},
                               {next.minute, m_style.minuteHand.width},
                               {next.second, secondWidth}};
-    bool moved[3];
+    // Wipe first, straight from the kept face: plain row copies, no painter.
+    QRect changed;
+    for (int i = 0; i < 3; ++i) {
+        if (before[i].end == after[i].end)
+            continue;
+        for (const QRect &piece : band(m_centre, before[i]))
+            copyFace(piece & m_image.rect());
+        changed |= bounds(m_centre, before[i]) | bounds(m_centre, after[i]);
+    }
 
     QPainter painter(&m_image);
     const auto draw = [&](const HandLine &hand) {
@@ -87,27 +128,10 @@ QRect ClockFace::setTime(int hour, int minute, int second, bool withSeconds)
         painter.setPen(QPen(Qt::black, hand.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(m_centre, hand.end);
     };
-
-    QRegion wiped;
-    QRect changed;
-    for (int i = 0; i < 3; ++i) {
-        moved[i] = before[i].end != after[i].end;
-        if (!moved[i])
-            continue;
-        const QRect old = bounds(m_centre, before[i]) & m_image.rect();
-        painter.drawImage(old.topLeft(), m_face, old);
-        wiped += old;
-        changed |= old | bounds(m_centre, after[i]);
-    }
-    for (int i = 0; i < 3; ++i)
-        if (moved[i])
-            draw(after[i]);
-    // A hand that stays lost only what the wiped rectangles cut away near the centre,
-    // where all hands start: it is drawn again inside them, over its own pixels.
-    painter.setClipRegion(wiped);
-    for (int i = 0; i < 3; ++i)
-        if (!moved[i])
-            draw(after[i]);
+    // Every hand is drawn: a hand that stayed is drawn over its own pixels, which
+    // mends what the wiped bands cut from it near the centre, where all hands start.
+    for (const HandLine &hand : after)
+        draw(hand);
     m_hands = next;
     return changed & m_image.rect();
 }

@@ -11,7 +11,7 @@ namespace kv {
 // An analog clock face drawn off-screen, with hands that move without redrawing the face.
 //
 // The face is drawn once (drawFace) and kept. setTime wipes each hand that moves by
-// copying the bare face back over the hand's bounding rectangle, draws it at its new
+// copying the bare face back over a thin band of boxes along it, draws it at its new
 // place, and mends the hands that stay where a wiped rectangle crossed them. A tick of
 // the live clock thus copies one small rectangle and draws one hand and two short
 // pieces; a tick in which no hand moves does nothing. The window shows image() and
@@ -44,6 +44,8 @@ public:
 
 private:
     Hands handsAt(int hour, int minute, int second, bool withSeconds) const;
+    // Copies the bare face back over area of the image.
+    void copyFace(const QRect &area);
     void paintFace(QPainter &painter) const;
     void paintNumerals(QPainter &painter) const;
     void paintMarks(QPainter &painter, const MarkStyle &marks, int count) const;
