@@ -63,6 +63,10 @@ private:
     void checkFixedSounds();
 
     std::optional<QStringList> readText(const QString &path);
+    // Calls check(line, where) for every line that is not blank; a blank line
+    // is a finding of its own. `first` is the file line of lines[0].
+    template<class Check>
+    void eachLine(const QString &file, const QStringList &lines, int first, Check check);
     void checkFieldCount(int fieldCount, int used, const Where &where);
     void requirePicture(const QString &name, const Where &where);
     void requireWordSound(const QString &code, const Where &where);
@@ -100,6 +104,18 @@ ContentReport Checker::run()
     return m_report;
 }
 
+template<class Check>
+void Checker::eachLine(const QString &file, const QStringList &lines, int first, Check check)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const Where where{file, i + first};
+        if (isBlankLine(lines.at(i)))
+            add(where, QStringLiteral("tom linje"));
+        else
+            check(lines.at(i), where);
+    }
+}
+
 void Checker::checkLetterPages()
 {
     const QString file = QStringLiteral("LeseBokst.txt");
@@ -112,13 +128,9 @@ void Checker::checkLetterPages()
                                    "A–Å uten Q, i den rekkefølgen")
                             .arg(lines->size()).arg(pages));
 
-    for (int i = 0; i < lines->size(); ++i) {
-        const Where where{file, i + 1};
-        if (isBlankLine(lines->at(i))) {
-            add(where, QStringLiteral("tom linje"));
-            continue;
-        }
-        const LetterLine page = parseLetterLine(lines->at(i));
+    eachLine(file, *lines, 1, [&](const QString &line, const Where &where) {
+        const int i = where.line - 1;
+        const LetterLine page = parseLetterLine(line);
         if (i < pages && page.letter.toUpper() != LetterPageAlphabet.at(i))
             add(where, QStringLiteral("%1 står der %2 skal stå; bokstavrekka og tastaturet finner "
                                       "sidene etter plass")
@@ -129,7 +141,7 @@ void Checker::checkLetterPages()
         requireLetterSounds(page.letter, where);
         requirePicture(page.picture, where);
         requireWordSound(page.soundCode, where);
-    }
+    });
 }
 
 void Checker::checkReadWords(const QString &file)
@@ -140,13 +152,8 @@ void Checker::checkReadWords(const QString &file)
     if (lines->isEmpty())
         add({file}, QStringLiteral("har ingen ord"));
 
-    for (int i = 0; i < lines->size(); ++i) {
-        const Where where{file, i + 1};
-        if (isBlankLine(lines->at(i))) {
-            add(where, QStringLiteral("tom linje"));
-            continue;
-        }
-        const WordLine item = parseWordLine(lines->at(i));
+    eachLine(file, *lines, 1, [&](const QString &line, const Where &where) {
+        const WordLine item = parseWordLine(line);
         if (item.word.size() > MaxReadWordLength)
             add(where, QStringLiteral("ordet %1 har %2 tegn; Lese ord har plass til %3 og viser "
                                       "det ikke")
@@ -159,7 +166,7 @@ void Checker::checkReadWords(const QString &file)
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
         requireWordSound(item.soundCode, where);
-    }
+    });
 }
 
 void Checker::checkPictureWords(const QString &file)
@@ -170,13 +177,8 @@ void Checker::checkPictureWords(const QString &file)
     if (lines->isEmpty())
         add({file}, QStringLiteral("har ingen ord"));
 
-    for (int i = 0; i < lines->size(); ++i) {
-        const Where where{file, i + 1};
-        if (isBlankLine(lines->at(i))) {
-            add(where, QStringLiteral("tom linje"));
-            continue;
-        }
-        const WordLine item = parseWordLine(lines->at(i));
+    eachLine(file, *lines, 1, [&](const QString &line, const Where &where) {
+        const WordLine item = parseWordLine(line);
         const qsizetype length = item.word.size();
         if (length < MinPictureWordLength || length > MaxPictureWordLength)
             add(where, QStringLiteral("ordet %1 har %2 tegn; Ord med bilde trenger %3 til %4")
@@ -186,7 +188,7 @@ void Checker::checkPictureWords(const QString &file)
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
         requireWordSound(item.soundCode, where);
-    }
+    });
 }
 
 void Checker::checkSentences(const QString &file, int windows)
@@ -199,13 +201,8 @@ void Checker::checkSentences(const QString &file, int windows)
     if (lines->isEmpty())
         add({file}, QStringLiteral("har ingen setninger"));
 
-    for (int i = 0; i < lines->size(); ++i) {
-        const Where where{file, i + 1};
-        if (isBlankLine(lines->at(i))) {
-            add(where, QStringLiteral("tom linje"));
-            continue;
-        }
-        const SentenceLine item = parseSentenceLine(lines->at(i));
+    eachLine(file, *lines, 1, [&](const QString &line, const Where &where) {
+        const SentenceLine item = parseSentenceLine(line);
         const qsizetype words = sentenceWords(item.sentence).size();
         if (readAloud && words > MaxSentenceWords)
             add(where, QStringLiteral("setningen har %1 ord; Lese setninger viser bare de %2 første")
@@ -218,7 +215,7 @@ void Checker::checkSentences(const QString &file, int windows)
             add(where, QStringLiteral("setningen har %1 ord, men %2 lydkoder")
                                .arg(words).arg(item.soundCodes.size()));
         if (written
-            && parseSentenceLine(lines->at(i), MaxWriteSentenceCodeChars).soundCodes != item.soundCodes)
+            && parseSentenceLine(line, MaxWriteSentenceCodeChars).soundCodes != item.soundCodes)
             add(where, QStringLiteral("lydkodene er lengre enn %1 tegn; Skrive setninger bruker "
                                       "bare det som står innenfor")
                                .arg(MaxWriteSentenceCodeChars));
@@ -226,7 +223,7 @@ void Checker::checkSentences(const QString &file, int windows)
         requirePicture(item.picture, where);
         for (const QString &code : item.soundCodes)
             requireWordSound(code, where);
-    }
+    });
 }
 
 void Checker::checkWordList(const QString &file)
@@ -245,24 +242,19 @@ void Checker::checkWordList(const QString &file)
     if (entries.isEmpty())
         add({file}, QStringLiteral("har ingen ord etter tittellinja"));
 
-    for (int i = 0; i < entries.size(); ++i) {
-        const Where where{file, i + 2};
-        if (isBlankLine(entries.at(i))) {
-            add(where, QStringLiteral("tom linje"));
-            continue;
-        }
-        const WordListEntry entry = parseWordListEntry(entries.at(i));
+    eachLine(file, entries, 2, [&](const QString &line, const Where &where) {
+        const WordListEntry entry = parseWordListEntry(line);
         if (entry.word.isEmpty())
             add(where, QStringLiteral("mangler ordet"));
         else if (entry.word.size() > MaxWordListWordLength)
             add(where, QStringLiteral("ordet %1 har %2 tegn; vinduet har plass til %3")
                                .arg(quoted(entry.word)).arg(entry.word.size())
                                .arg(MaxWordListWordLength));
-        if (entries.at(i).count(u';') > 1)
+        if (line.count(u';') > 1)
             add(where, QStringLiteral("har mer enn ett \";\"; alt etter det første blir lydkoden %1")
                                .arg(quoted(entry.soundCode)));
         requireWordSound(entry.soundCode, where);
-    }
+    });
 }
 
 void Checker::checkHelpTexts()

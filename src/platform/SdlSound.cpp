@@ -26,10 +26,10 @@ SDL_AudioDeviceID openDevice()
     return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
 }
 
-// Converts a whole buffer from `spec` to the queue's format.
-bool convert(const SDL_AudioSpec &spec, const Uint8 *data, Uint32 length, std::vector<Uint8> &out)
+// Converts a whole buffer from `source` to the queue's format.
+bool convert(const SDL_AudioSpec &source, const Uint8 *data, Uint32 length, std::vector<Uint8> &out)
 {
-    SDL_AudioStream *stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq,
+    SDL_AudioStream *stream = SDL_NewAudioStream(source.format, source.channels, source.freq,
                                                  kFormat, kChannels, kRate);
     if (!stream)
         return false;
@@ -89,14 +89,14 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
     if (!open())
         return {Status::NoDevice, QString::fromUtf8(SDL_GetError())};
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8 *data = nullptr;
     Uint32 length = 0;
     const QByteArray file = QFile::encodeName(path);
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.constData(), "rb"), 1, &spec, &data, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.constData(), "rb"), 1, &wavFormat, &data, &length))
         return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
     std::vector<Uint8> pcm;
-    const bool converted = convert(spec, data, length, pcm);
+    const bool converted = convert(wavFormat, data, length, pcm);
     SDL_FreeWAV(data);
     if (!converted)
         return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
