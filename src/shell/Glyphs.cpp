@@ -106,3 +106,23 @@ QIcon glyph(Glyph which)
     }
     return QIcon(pixmap);
 }
+
+QPixmap twigPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / 220.0, size.height() / 160.0); // drawn on a 220 × 160 grid
+    p.setPen(QPen(QColor(110, 70, 30), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(20, 140, 200, 60);
+    p.drawLine(110, 100, 140, 30);
+    p.setPen(Qt::NoPen);
+    const QColor greens[] = {QColor(40, 160, 40), QColor(90, 190, 60), QColor(30, 130, 50)};
+    const QRectF leaves[] = {{185, 35, 34, 46}, {125, 5, 30, 40}, {60, 80, 40, 30}, {150, 75, 36, 28}};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(greens[i % 3]);
+        p.drawEllipse(leaves[i]);
+    }
+    return pixmap;
+}

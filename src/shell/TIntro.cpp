@@ -1,36 +1,14 @@
 #include "shell/TIntro.h"
 
 #include "shell/Cursor.h"
+#include "shell/Glyphs.h"
 #include "shell/Widgets.h"
 #include "platform/Rounding.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
-namespace {
-
-// The title picture: a twig with leaves over the program's name.
-QPixmap titlePicture()
-{
-    QPixmap pixmap(220, 160);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(110, 70, 30), 8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(20, 140, 200, 60);
-    p.drawLine(110, 100, 140, 30);
-    p.setPen(Qt::NoPen);
-    const QColor greens[] = {QColor(40, 160, 40), QColor(90, 190, 60), QColor(30, 130, 50)};
-    const QRectF leaves[] = {{185, 35, 34, 46}, {125, 5, 30, 40}, {60, 80, 40, 30}, {150, 75, 36, 28}};
-    int i = 0;
-    for (const QRectF &leaf : leaves)
-        p.setBrush(greens[i++ % 3]), p.drawEllipse(leaf);
-    return pixmap;
-}
-
-} // namespace
 
 TIntro::TIntro(QSize screen) : QWidget(nullptr), m_screen(screen)
 {
@@ -44,7 +22,7 @@ TIntro::TIntro(QSize screen) : QWidget(nullptr), m_screen(screen)
     P1->setFrameShadow(QFrame::Sunken);
 
     Image1 = new QLabel(P1);
-    Image1->setPixmap(titlePicture());
+    Image1->setPixmap(twigPicture(QSize(220, 160)));
     Image1->adjustSize();
 
     Label1 = new QLabel(QStringLiteral("Kvistum-11"), P1);
