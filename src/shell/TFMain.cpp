@@ -152,7 +152,8 @@ void TFMain::buildControls()
         Image[i] = new QLabel(panel);
         Image[i]->setPixmap(themeIcon(i));
         Image[i]->setFixedSize(32, 32);
-        Image[i]->setEnabled(false); // a click on the icon is a click on the panel
+        // A click on the icon is a click on the panel (kept enabled: a disabled
+        // label would grey the picture).
         Image[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
 
         Label[i] = new QLabel(accessCaption(tasks::themeName(i)), panel);

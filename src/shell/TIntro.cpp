@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
-
 TIntro::TIntro(QSize screen) : QWidget(nullptr), m_screen(screen)
 {
     setWindowTitle(QStringLiteral("Kvistum 2011"));
