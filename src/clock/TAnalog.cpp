@@ -10,7 +10,6 @@
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 
 namespace {
@@ -75,7 +74,7 @@ TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
                               {QStringLiteral("  5 min"), QStringLiteral("15 min"), QStringLiteral("30 min"),
                                QStringLiteral("  1 time")},
                               P_Endre);
-    static_cast<QBoxLayout *>(P_Endre->layout())->insertWidget(0, Interval);
+    addSetting(Interval);
     connect(Interval, &RadioGroup::clicked, this, [this](int index) { IntervalClick(index); });
 
     Timer1 = new Timer(200, this);

@@ -8,7 +8,6 @@
 #include "shell/TFMain.h"
 #include "shell/Widgets.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -86,7 +85,7 @@ THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
 
     VisAlternativ = new RadioGroup(QStringLiteral("Vis svaralternativ"),
                                    {QStringLiteral("ja"), QStringLiteral("nei")}, P_Endre);
-    static_cast<QBoxLayout *>(P_Endre->layout())->insertWidget(0, VisAlternativ);
+    addSetting(VisAlternativ);
     connect(VisAlternativ, &RadioGroup::clicked, this, [this](int index) { VisAlternativClick(index); });
 }
 

@@ -10,7 +10,6 @@
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -80,10 +79,8 @@ void TFLeseOrd::buildSettingsPanel()
     connect(Uttale, &RadioGroup::clicked, this, &TFLeseOrd::UttaleClick);
     connect(Rekkefolge, &RadioGroup::clicked, this, &TFLeseOrd::RekkefolgeClick);
 
-    auto *layout = static_cast<QBoxLayout *>(P_Endre->layout());
-    RadioGroup *groups[] = {RG1, Uttale, Rekkefolge, rgNivaa};
-    for (int i = 0; i < 4; ++i)
-        layout->insertWidget(i, groups[i]); // above LukkEndre
+    for (RadioGroup *group : {RG1, Uttale, Rekkefolge, rgNivaa})
+        addSetting(group);
 }
 
 void TFLeseOrd::FormShow()

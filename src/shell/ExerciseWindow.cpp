@@ -117,6 +117,12 @@ void ExerciseWindow::addPrintButton()
     connect(Skriv, &QPushButton::clicked, this, [this] { SkrivClick(); });
 }
 
+void ExerciseWindow::addSetting(QWidget *control)
+{
+    auto *layout = static_cast<QBoxLayout *>(P_Endre->layout());
+    layout->insertWidget(layout->indexOf(LukkEndre), control);
+}
+
 void ExerciseWindow::layOutColumn()
 {
     QPushButton *column[] = {Lukk, Endre, Skriv, Hjelp};

@@ -66,6 +66,9 @@ protected:
     void addReadButtons(bool forrige, bool les, bool neste,
                         const QString &nesteCaption = QStringLiteral("Neste"));
     void addPrintButton();
+    // Adds a control to the settings panel, below those added before and
+    // above its LukkEndre.
+    void addSetting(QWidget *control);
     // Places the bottom row by the common rule: Les centred, Forrige and
     // Neste a hundredth of P1's width to its sides.
     void layOutButtonRow();

@@ -12,7 +12,6 @@
 #include "writing/AnswerSign.h"
 #include "writing/SkriveOrdLayout.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -85,10 +84,8 @@ void TFSkriveOrd::buildSettings()
                                    P_Endre);
     rgUtvalg = new RadioGroup(QStringLiteral("Utvalg av ord:"), {QStringLiteral("enkle"), QStringLiteral("alle")},
                               P_Endre);
-    auto *layout = static_cast<QBoxLayout *>(P_Endre->layout());
-    int i = 0;
     for (RadioGroup *group : {RG1, Uttale, Rekkefolge, RG_HjelpeText, rgUtvalg})
-        layout->insertWidget(i++, group);
+        addSetting(group);
 
     connect(RG1, &RadioGroup::clicked, this, &TFSkriveOrd::RG1Click);
     connect(Uttale, &RadioGroup::clicked, this, &TFSkriveOrd::UttaleClick);
