@@ -44,15 +44,11 @@ void setBold(QWidget *w)
     w->setFont(font);
 }
 
-int bottom(const QWidget *w) { return w->y() + w->height(); }
-
 } // namespace
 
 TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
-    setPalette(pal);
+    setBackground(this, kWindow);
     P1->setColour(Qt::yellow);
     P1->setRaised(false);
 

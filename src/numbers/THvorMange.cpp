@@ -18,8 +18,6 @@ const QColor kGreen(0, 128, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 
-int bottom(const QWidget *w) { return w->y() + w->height(); }
-
 // The two marks: a green tick or a red cross on a white disc.
 QPixmap markPicture(bool right)
 {
@@ -54,9 +52,7 @@ QLabel *mark(bool right, QWidget *parent)
 
 THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGreen);
-    setPalette(pal);
+    setBackground(this, kGreen);
     P1->setColour(Qt::blue);
 
     PX = new CaptionPanel(P1, Qt::blue);

@@ -17,10 +17,7 @@ ExerciseWindow::ExerciseWindow(TFMain &main, int tag)
     : QWidget(&main, Qt::Window), main(main), m_tag(tag)
 {
     setWindowTitle(QStringLiteral("Kvistum 11 - ") + tasks::taskName(tag));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::blue);
-    setPalette(pal);
+    setBackground(this, Qt::blue);
 
     P1 = new Panel(this, QColor(255, 255, 128));
 

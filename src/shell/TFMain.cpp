@@ -115,10 +115,7 @@ TFMain::~TFMain() = default;
 
 void TFMain::buildControls()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::blue);
-    setPalette(pal);
+    setBackground(this, Qt::blue);
 
     P1 = new Panel(this, kCream);
     static_cast<Panel *>(P1)->setFrameShape(QFrame::NoFrame);

@@ -12,10 +12,7 @@
 TIntro::TIntro(QSize screen) : QWidget(nullptr), m_screen(screen)
 {
     setWindowTitle(QStringLiteral("Kvistum 2011"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setBackground(this, Qt::black);
 
     P1 = new Panel(this, Qt::yellow);
     P1->setFrameShadow(QFrame::Sunken);

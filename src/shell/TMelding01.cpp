@@ -1,3 +1,4 @@
+#include "shell/Widgets.h"
 #include "shell/TMelding01.h"
 
 #include <QLabel>
@@ -9,10 +10,7 @@ TMelding01::TMelding01(QSize screen)
 {
     setWindowTitle(QStringLiteral("Melding"));
     setAttribute(Qt::WA_ShowWithoutActivating); // the pupil's typing stays in the task
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 251, 240)); // cream
-    setPalette(pal);
+    setBackground(this, QColor(255, 251, 240)); // cream
     setFixedSize(420, 110);
 
     Label1 = new QLabel(QStringLiteral("Tasten benyttes ikke i oppgaven !"), this);

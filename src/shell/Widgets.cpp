@@ -14,13 +14,7 @@ Panel::Panel(QWidget *parent, QColor colour) : QFrame(parent)
         setColour(colour);
 }
 
-void Panel::setColour(QColor colour)
-{
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
-}
+void Panel::setColour(QColor colour) { setBackground(this, colour); }
 
 void Panel::setRaised(bool raised) { setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken); }
 
@@ -56,6 +50,14 @@ void setLabelColours(QLabel *label, QColor text, QColor background)
         pal.setColor(QPalette::Window, background);
     label->setAutoFillBackground(background.isValid());
     label->setPalette(pal);
+}
+
+void setBackground(QWidget *widget, QColor colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
 }
 
 QFont arialFont(int points, bool bold, bool italic)

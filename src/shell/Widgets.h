@@ -34,6 +34,12 @@ QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *paren
 // filled background.
 void setLabelColours(QLabel *label, QColor text, QColor background = QColor());
 
+// Fills the widget's background with `colour`.
+void setBackground(QWidget *widget, QColor colour);
+
+// The y just below a widget, where the next one in a column starts.
+inline int bottom(const QWidget *w) { return w->y() + w->height(); }
+
 // A font of the program: "Arial" (Liberation Sans on Linux) at `points`.
 QFont arialFont(int points, bool bold = false, bool italic = false);
 

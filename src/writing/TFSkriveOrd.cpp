@@ -31,9 +31,7 @@ TFSkriveOrd::TFSkriveOrd(TFMain &main) : ExerciseWindow(main, 20)
 
 void TFSkriveOrd::buildControls()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 128, 64));
-    setPalette(pal);
+    setBackground(this, QColor(0, 128, 64));
     P1->setColour(QColor(0, 128, 255));
     const QColor buttonFace = palette().color(QPalette::Button);
 
