@@ -5,6 +5,7 @@
 #include "shell/TInfo.h"
 #include "shell/TMelding01.h"
 #include "shell/Widgets.h"
+#include "platform/Rounding.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -15,6 +16,8 @@ class TestExerciseFrame : public QObject {
 
 private slots:
     void everyTaskHasItsWindow();
+    void layoutRoundsHalvesToEven_data();
+    void layoutRoundsHalvesToEven();
     void frameLayout();
     void escClosesAndHelpGoesWithIt();
     void helpOpensOnTheTaskPage_data();
@@ -46,6 +49,24 @@ void TestExerciseFrame::everyTaskHasItsWindow()
         const bool prints = QList<int>{10, 11, 30, 32, 33}.contains(it.key());
         QCOMPARE(w->Skriv != nullptr, prints);
     }
+}
+
+void TestExerciseFrame::layoutRoundsHalvesToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("letter font 110 on 1024x768") << 110 * (768 / 600.0) << 141;
+    QTest::newRow("2.5") << 2.5 << 2;
+    QTest::newRow("3.5") << 3.5 << 4;
+    QTest::newRow("152.5") << 152.5 << 152;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("theme panel height 0.7 x 135") << 0.7 * 135 << 94;
+}
+
+void TestExerciseFrame::layoutRoundsHalvesToEven()
+{
+    QFETCH(double, value);
+    QTEST(kv::round(value), "rounded");
 }
 
 void TestExerciseFrame::frameLayout()
