@@ -5,6 +5,7 @@
 #include "shell/TFMain.h"
 #include "shell/TIntro.h"
 #include "shell/TMelding01.h"
+#include "shell/Widgets.h"
 
 #include <QCoreApplication>
 
@@ -35,12 +36,7 @@ void Startup::SplashTimer()
     m_main->Play(m_main->paths().openingSound(), QStringLiteral("wait"));
     createExerciseWindows(*m_main);
     cursor::arrow();
-    if (m_env.screenGiven) {
-        m_main->setGeometry(QRect(QPoint(0, 0), m_env.screen));
-        m_main->show();
-    } else {
-        m_main->showMaximized();
-    }
+    showOverScreen(m_main.get(), m_env.screen, m_env.screenGiven);
     m_intro->hide();
     emit mainMenuShown();
 }

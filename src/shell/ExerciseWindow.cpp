@@ -51,12 +51,7 @@ void ExerciseWindow::open()
         activateWindow();
         return;
     }
-    if (main.screenGiven()) {
-        setGeometry(QRect(QPoint(0, 0), screen()));
-        show();
-    } else {
-        showMaximized();
-    }
+    showOverScreen(this, screen(), main.screenGiven());
     activateWindow();
 }
 
@@ -83,6 +78,9 @@ void ExerciseWindow::FormShow()
 {
     P_Endre->hide();
     layOutColumn();
+    // The usual exercise panel; a window with other figures places it again.
+    const int height = kv::round(0.82 * screen().height());
+    placeP1(kv::round(0.85 * height), height);
     cursor::arrow();
 }
 

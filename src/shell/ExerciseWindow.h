@@ -55,8 +55,9 @@ public:
     virtual bool FormKeyDown(QKeyEvent *event);
 
 protected:
-    // Lays the frame out and sets the arrow cursor; a window that overrides
-    // it calls it first, then lays out and starts its own exercise.
+    // Lays the frame out (P1 centred, 0.82 of the screen high) and sets the
+    // arrow cursor; a window that overrides it calls it first, then lays out
+    // and starts its own exercise.
     virtual void FormShow();
     // Writes the window's own settings back to the main window; the frame
     // part closes the theme's help window.

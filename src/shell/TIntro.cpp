@@ -45,12 +45,7 @@ TIntro::TIntro(QSize screen) : QWidget(nullptr), m_screen(screen)
 
 void TIntro::open(bool screenGiven)
 {
-    if (screenGiven) {
-        setGeometry(QRect(QPoint(0, 0), m_screen));
-        show();
-    } else {
-        showMaximized();
-    }
+    showOverScreen(this, m_screen, screenGiven);
 }
 
 void TIntro::showEvent(QShowEvent *event)

@@ -52,6 +52,15 @@ void setLabelColours(QLabel *label, QColor text, QColor background)
     label->setPalette(pal);
 }
 
+void showOverScreen(QWidget *window, QSize screen, bool screenGiven)
+{
+    window->setGeometry(QRect(QPoint(0, 0), screen));
+    if (screenGiven)
+        window->show();
+    else
+        window->showMaximized();
+}
+
 void setBackground(QWidget *widget, QColor colour)
 {
     widget->setAutoFillBackground(true);

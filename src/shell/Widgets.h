@@ -34,6 +34,11 @@ QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *paren
 // filled background.
 void setLabelColours(QLabel *label, QColor text, QColor background = QColor());
 
+// Shows a full-screen window: exactly `screen` from the top-left corner when
+// the size was given on the command line, else maximised (sized to the
+// screen first, so it fills it even where no window manager maximises).
+void showOverScreen(QWidget *window, QSize screen, bool screenGiven);
+
 // Fills the widget's background with `colour`.
 void setBackground(QWidget *widget, QColor colour);
 

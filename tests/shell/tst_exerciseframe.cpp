@@ -75,6 +75,7 @@ void TestExerciseFrame::frameLayout()
     ExerciseWindow *w = p.main->exercise(32);
     w->open();
     QCOMPARE(w->size(), QSize(1024, 768));
+    QCOMPARE(w->P1->geometry(), QRect(244, 44, 536, 630));
     QCOMPARE(w->Lukk->pos(), QPoint(4, 4));
     QCOMPARE(w->Endre->y(), w->Lukk->y() + w->Lukk->height() + 4);
     QCOMPARE(w->Skriv->y(), w->Endre->y() + w->Endre->height() + 4);
