@@ -187,8 +187,7 @@ void ExerciseWindow::LukkEndreClick()
 void ExerciseWindow::HjelpClick()
 {
     if (HelpWindow *help = helpWindow()) {
-        if (!help->isVisible())
-            help->Side = taskIndex() + 1;
+        help->Side = taskIndex() + 1; // takes effect when the window is not open yet
         help->show();
         help->raise();
     }

@@ -23,6 +23,7 @@ private slots:
     void helpOpensOnTheTaskPage_data();
     void helpOpensOnTheTaskPage();
     void escInHelpClosesOnlyHelp();
+    void openHelpKeepsItsPage();
     void missingHelpTextIsShownOnThePage();
     void siblingKeys();
     void readingLevelKeys_data();
@@ -133,6 +134,22 @@ void TestExerciseFrame::escInHelpClosesOnlyHelp()
     QTest::keyClick(help->memo(0), Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(w->isVisible());
+}
+
+void TestExerciseFrame::openHelpKeepsItsPage()
+{
+    Program p;
+    ExerciseWindow *w = p.main->exercise(12);
+    w->open();
+    w->HjelpClick();
+    HelpWindow *help = p.main->helpWindow(0);
+    QCOMPARE(help->PageControl->currentIndex(), 2);
+    help->PageControl->setCurrentIndex(0); // the pupil looks at another page
+    QTest::keyClick(w, Qt::Key_F1);        // help again while it is open
+    QCOMPARE(help->PageControl->currentIndex(), 0);
+    help->close();
+    QTest::keyClick(w, Qt::Key_F1);        // after a close it opens on the task's page
+    QCOMPARE(help->PageControl->currentIndex(), 2);
 }
 
 void TestExerciseFrame::missingHelpTextIsShownOnThePage()
