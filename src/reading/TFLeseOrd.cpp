@@ -361,7 +361,9 @@ void TFLeseOrd::LukkClick()
 
 bool TFLeseOrd::FormKeyDown(QKeyEvent *event)
 {
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_End) {
+    // Esc closes with Ctrl as without; Ctrl+End closes too.
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && (event->key() == Qt::Key_End || event->key() == Qt::Key_Escape)) {
         close();
         return true;
     }

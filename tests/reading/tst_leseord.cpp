@@ -534,6 +534,7 @@ void TestLeseOrd::keys_data()
     QTest::addColumn<QString>("outcome");
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "closed";
+    QTest::newRow("Ctrl+Esc") << int(Qt::Key_Escape) << ctrl << "closed";
     QTest::newRow("Ctrl+End") << int(Qt::Key_End) << ctrl << "closed";
     QTest::newRow("End") << int(Qt::Key_End) << 0 << "nothing";
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "help";
