@@ -52,6 +52,8 @@ QLabel *mark(bool right, QWidget *parent)
 
 THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
 {
+    // The window writes its question with a blank before "?", unlike its menu entry.
+    setWindowTitle(QStringLiteral("Kvistum 11 - Hvor mange ?"));
     setBackground(this, kGreen);
     P1->setColour(Qt::blue);
 

@@ -92,6 +92,7 @@ void TestHvorMange::layout()
 {
     Program p;
     THvorMange *w = openWindow(p);
+    QCOMPARE(w->windowTitle(), QString("Kvistum 11 - Hvor mange ?"));
     QCOMPARE(w->P1->geometry(), QRect(253, 44, 517, 630));
     QCOMPARE(w->PX->geometry(), QRect(140, 9, 237, 186));
     QCOMPARE(w->PX->font().pointSize(), 115);
