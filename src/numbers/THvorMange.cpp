@@ -274,6 +274,11 @@ bool THvorMange::FormKeyDown(QKeyEvent *event)
         FormKeyPress(QChar('\b'));
         return true;
     }
+    // Enter presses the button that has the focus (Les leaves it on Neste);
+    // anywhere else it is a character that is no digit.
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && qobject_cast<QPushButton *>(focusWidget()))
+        return false;
     const QString text = event->text();
     if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;

@@ -29,6 +29,8 @@ private slots:
     void tilesSettingStartsANewTask();
     void keyMap_data();
     void keyMap();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void numberSound();
 };
 
@@ -391,6 +393,33 @@ void TestHvorMange::keyMap()
     QTEST(p.sound.beeps, "beeps");
     if (key == Qt::Key_3)
         QCOMPARE(w->PX->caption(), QString("3"));
+}
+
+void TestHvorMange::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("newTask");
+    QTest::addColumn<int>("sounds");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("Neste, where Les leaves the focus") << "Neste" << true << 0 << 0;
+    QTest::newRow("Les") << "Les" << false << 1 << 0;
+    QTest::newRow("no button: a character like any other") << "" << false << 0 << 1;
+}
+
+void TestHvorMange::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    Program p;
+    THvorMange *w = openWindow(p);
+    QWidget *focused = focus == "Neste" ? w->Neste : focus == "Les" ? w->Les : static_cast<QWidget *>(w);
+    focused->setFocus();
+    const int before = w->RettTall;
+    p.write(QString("LydFiler/Tall-%1.wav").arg(before, 2, 10, QChar('0')), "RIFF");
+    QTest::keyClick(focused, Qt::Key_Return);
+    QTEST(w->RettTall != before, "newTask");
+    QTEST(int(p.sound.played.size()), "sounds");
+    QTEST(p.sound.beeps, "beeps");
+    QCOMPARE(w->PX->caption(), QString("?"));
 }
 
 void TestHvorMange::numberSound()
