@@ -709,6 +709,7 @@ void TestSkriveOrd::keys_data()
 
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false << 0 << false << QStringList{} << 0;
+    QTest::newRow("Ctrl+Esc") << int(Qt::Key_Escape) << ctrl << false << 0 << false << QStringList{} << 0;
     QTest::newRow("F2 reads the word") << int(Qt::Key_F2) << 0 << true << 0 << false << QStringList{"ordsol.wav"} << 0;
     QTest::newRow("PgDn") << int(Qt::Key_PageDown) << 0 << true << 0 << true << QStringList{} << 0;
     QTest::newRow("Num 3") << int(Qt::Key_3) << int(Qt::KeypadModifier) << true << 0 << true << QStringList{} << 0;
