@@ -107,6 +107,12 @@ void TFSkriveOrd::FormShow()
 
 void TFSkriveOrd::FormClose()
 {
+    // A pending build would take a line in a closed window; the hourglass of
+    // Neste would stay over the main menu.
+    if (T_UpdatePage->enabled()) {
+        T_UpdatePage->setEnabled(false);
+        cursor::arrow();
+    }
     main.SkriveOrd_Nivaa = Nivaa;
     ExerciseWindow::FormClose();
 }

@@ -117,6 +117,7 @@ private slots:
     void randomPassWithoutRepetition();
     void fileOrderWrapsWithoutBeep();
     void nesteWaitsForThePendingBuild();
+    void closingDropsThePendingBuild();
     void refusedWords_data();
     void refusedWords();
     void noWords_data();
@@ -545,6 +546,27 @@ void TestSkriveOrd::nesteWaitsForThePendingBuild()
     QVERIFY(!cursor::isBusy());
     QCOMPARE(w->word().RettOrd(), QString("BIL"));
     QVERIFY(w->Image1->isVisible());
+}
+
+void TestSkriveOrd::closingDropsThePendingBuild()
+{
+    // A build left pending would take a line in a closed window, and tell of
+    // a refused word over the main menu.
+    Window win({"sol;sol.svg;sol", "s;sol.svg;s"});
+    win.p.main->SkriveOrd_Rekkefolge = 1;
+    TFSkriveOrd *w = win.w;
+    w->open();
+    w->close();
+    QVERIFY(!w->T_UpdatePage->isActive());
+
+    win.show();
+    w->NesteClick();
+    QVERIFY(cursor::isBusy());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->T_UpdatePage->isActive());
+    QVERIFY(!cursor::isBusy());
+    QVERIFY(win.p.messages.infos.isEmpty());
 }
 
 void TestSkriveOrd::refusedWords_data()
