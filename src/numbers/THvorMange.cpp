@@ -96,6 +96,7 @@ void THvorMange::FormShow()
     Alternativ->setVisible(main.HvorMange_VisAlt == 1);
     NewTask();
     cursor::arrow();
+    Neste->setFocus(); // Enter then moves on, and never presses Lukk
 }
 
 void THvorMange::layOut()

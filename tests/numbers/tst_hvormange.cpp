@@ -411,6 +411,7 @@ void TestHvorMange::enterPressesTheFocusedButton()
     QFETCH(QString, focus);
     Program p;
     THvorMange *w = openWindow(p);
+    QCOMPARE(w->focusWidget(), w->Neste); // not Lukk: Enter after an answer must not close the window
     QWidget *focused = focus == "Neste" ? w->Neste : focus == "Les" ? w->Les : static_cast<QWidget *>(w);
     focused->setFocus();
     const int before = w->RettTall;
