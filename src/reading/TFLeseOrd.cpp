@@ -361,9 +361,9 @@ void TFLeseOrd::LukkClick()
 
 bool TFLeseOrd::FormKeyDown(QKeyEvent *event)
 {
-    // Esc closes with Ctrl as without; Ctrl+End closes too.
+    // Ctrl+End closes too.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (ctrl && (event->key() == Qt::Key_End || event->key() == Qt::Key_Escape)) {
+    if (ctrl && event->key() == Qt::Key_End) {
         close();
         return true;
     }

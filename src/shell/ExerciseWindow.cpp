@@ -217,7 +217,9 @@ bool ExerciseWindow::commonKeys(QKeyEvent *event)
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (event->modifiers() & Qt::ControlModifier) {
-        if (key >= Qt::Key_F1 && key <= Qt::Key_F4 && !(theme() == 0 && key == Qt::Key_F4)) {
+        if (key == Qt::Key_Escape)
+            close(); // Esc closes with Ctrl held too
+        else if (key >= Qt::Key_F1 && key <= Qt::Key_F4 && !(theme() == 0 && key == Qt::Key_F4)) {
             goToTask(key - Qt::Key_F1);
         } else if (theme() == 0 && (key == Qt::Key_F4 || key == Qt::Key_F5)) {
             // Both lead to the read-sentences window, each at its own level.

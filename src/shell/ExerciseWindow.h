@@ -83,8 +83,8 @@ protected:
     void beep();
     void showKeyNotUsed();
 
-    // The common keys: Esc, F1, F2, PgDn, Num 3, Ctrl+F1..F5, Ctrl+PgDn, and
-    // every other Ctrl key consumed.
+    // The common keys: Esc (with or without Ctrl), F1, F2, PgDn, Num 3,
+    // Ctrl+F1..F5, Ctrl+PgDn, and every other Ctrl key consumed.
     bool commonKeys(QKeyEvent *event);
     void goToTask(int index);
 

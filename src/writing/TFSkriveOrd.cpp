@@ -391,10 +391,6 @@ bool TFSkriveOrd::FormKeyDown(QKeyEvent *event)
         FormKeyPress(u' ');
         return true;
     }
-    if (event->key() == Qt::Key_Escape) {
-        close(); // with or without Ctrl
-        return true;
-    }
     if (event->modifiers() & Qt::ControlModifier)
         return commonKeys(event);
     switch (event->key()) {

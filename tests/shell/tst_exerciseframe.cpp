@@ -97,6 +97,10 @@ void TestExerciseFrame::escClosesAndHelpGoesWithIt()
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
     QVERIFY(!p.main->helpWindow(0)->isVisible());
+
+    w->open();
+    QTest::keyClick(w, Qt::Key_Escape, Qt::ControlModifier);
+    QVERIFY(!w->isVisible());
 }
 
 void TestExerciseFrame::helpOpensOnTheTaskPage_data()
