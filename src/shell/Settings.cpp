@@ -72,11 +72,15 @@ void Settings::read(const QByteArray &text)
         }
     }
 
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < 4; ++t) {
         if (oppgIndx(t) > 4)
             oppgIndx(t) = 0;
+        else if (oppgIndx(t) < -1)
+            oppgIndx(t) = -1;
+    }
     // Values the program never writes would reach a division (the clock
-    // interval) or name no theme panel; take the defaults' meaning instead.
+    // interval), name no theme panel or no task label; take the defaults'
+    // meaning instead.
     if (Klokke_Interval != 5 && Klokke_Interval != 15 && Klokke_Interval != 30 && Klokke_Interval != 60)
         Klokke_Interval = 5;
     if (SisteTema < 0 || SisteTema > 3)

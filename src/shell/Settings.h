@@ -54,8 +54,9 @@ struct Settings {
     // the key is everything before the first blank, the value every non-blank
     // after the first "=" that follows; keys are case-sensitive and the last
     // line wins. A value that is not a decimal integer is ignored. Then the
-    // remembered tasks above 4 become 0 and values the program never writes
-    // are brought back to ones it can use (see the .cpp).
+    // remembered tasks above 4 become 0, those below -1 become -1 (none), and
+    // the other values the program never writes are brought back to ones it
+    // can use (see the .cpp).
     void read(const QByteArray &text);
 
     // The 30 lines, CRLF, with `currentTheme` written as SisteTema.

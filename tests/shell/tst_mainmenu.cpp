@@ -168,6 +168,7 @@ void TestMainMenu::nextTaskChain_data()
     QTest::newRow("last reading task -> Ord med bilde") << 0 << 3 << 1 << 20 << QList<int>{4, 0, -1, -1};
     QTest::newRow("Regne 2 -> Klokka") << 2 << 3 << 3 << 40 << QList<int>{-1, -1, 4, 0};
     QTest::newRow("last clock task: nothing") << 3 << 3 << 3 << 0 << QList<int>{-1, -1, -1, 4};
+    QTest::newRow("odd remembered index from the file") << 0 << -3 << 0 << 10 << QList<int>{0, -1, -1, -1};
 }
 
 void TestMainMenu::nextTaskChain()

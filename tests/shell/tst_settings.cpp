@@ -51,6 +51,7 @@ void TestSettings::readsLines_data()
     QTest::newRow("OppgIndx above 4 becomes 0") << QByteArray("OppgIndx2 = 9\r\n") << "OppgIndx2" << 0;
     QTest::newRow("OppgIndx 4 stays") << QByteArray("OppgIndx2 = 4\r\n") << "OppgIndx2" << 4;
     QTest::newRow("OppgIndx -1 stays") << QByteArray("OppgIndx2 = -1\r\n") << "OppgIndx2" << -1;
+    QTest::newRow("OppgIndx below -1 means none") << QByteArray("OppgIndx2 = -3\r\n") << "OppgIndx2" << -1;
     QTest::newRow("SisteTema alone") << QByteArray("SisteTema = 3\r\n") << "SisteTema" << 3;
 }
 
