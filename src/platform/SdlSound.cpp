@@ -61,6 +61,9 @@ bool SdlSound::open()
     if (m_state != State::Closed)
         return m_state == State::Open;
     m_state = State::Failed;
+    // SDL would catch SIGINT and SIGTERM and turn them into events that no one
+    // reads here: the program could then not be stopped, not even at logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_voice = openDevice();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 
 // The real SDL2 backend on SDL's "disk" driver, which writes the sound to a
 // file instead of a speaker: the same queue, no sound server needed.
@@ -18,6 +19,7 @@ private slots:
     void waitBlocksUntilTheSoundHasPlayed();
     void brokenFileGivesTheDeviceText();
     void noDriverMeansNoDevice();
+    void stopSignalsStillEndTheProgram();
 
 private:
     QString wave(int ms, int rate = 22050);
@@ -102,6 +104,30 @@ void TestSdlSound::noDriverMeansNoDevice()
     QCOMPARE(int(sound.play(wave(20), false).status), int(SoundBackend::Status::NoDevice));
     QCOMPARE(int(sound.play(wave(20), true).status), int(SoundBackend::Status::NoDevice));
     sound.beep(); // silent, not a crash
+}
+
+void TestSdlSound::stopSignalsStillEndTheProgram()
+{
+    // SIGTERM (logout, kill) and SIGINT (Ctrl+C) must keep their default
+    // action once the sound device is open; nothing here reads SDL's events.
+    const int stopSignals[] = {SIGINT, SIGTERM};
+    struct sigaction saved[2];
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        sigaction(stopSignals[i], &dfl, &saved[i]);
+    }
+    {
+        SdlSound sound;
+        QCOMPARE(int(sound.play(wave(20), false).status), int(SoundBackend::Status::Played));
+        for (int sig : stopSignals) {
+            struct sigaction now {};
+            sigaction(sig, nullptr, &now);
+            QVERIFY2(now.sa_handler == SIG_DFL, qPrintable(QString::number(sig)));
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        sigaction(stopSignals[i], &saved[i], nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestSdlSound)
