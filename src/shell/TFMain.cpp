@@ -386,6 +386,8 @@ void TFMain::T_NesteSideTimer()
     const int label = oppgIndx(VelgTreningTag);
     if (label >= 0 && label < n && !Oppg[label]->isHidden())
         Oppg1Click(label);
+    else
+        cursor::arrow(); // the hourglass of the hand-over has no window to end it
     T_NesteSide->setEnabled(false);
     T_NesteSide->Tag = 0;
 }

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "shell/Cursor.h"
 #include "shell/ExerciseWindow.h"
 #include "shell/TInfo.h"
 #include "shell/Widgets.h"
@@ -178,6 +179,7 @@ void TestMainMenu::nextTaskChain()
     Program p(QSize(1024, 768), QStringLiteral("SisteTema = %1\r\nOppgIndx%2 = %3\r\n")
                                     .arg(theme).arg(theme + 1).arg(remembered).toLatin1());
     p.main->show();
+    cursor::busy(); // as the window that handed over leaves it
     p.main->T_NesteSide->setEnabled(true);
 
     p.main->T_NesteSideTimer(); // marks the next task
@@ -190,6 +192,9 @@ void TestMainMenu::nextTaskChain()
     QCOMPARE(openWindow(*p.main), openedTag ? p.main->exercise(openedTag) : nullptr);
     QVERIFY(!p.main->T_NesteSide->isActive());
     QCOMPARE(p.main->T_NesteSide->Tag, 0);
+    if (!openedTag)
+        QVERIFY(!cursor::isBusy()); // no window to set the arrow again: the menu does
+    cursor::arrow();
     for (TaskLabel *label : p.main->Oppg)
         QCOMPARE(label->marked(), openedTag != 0 && label->Tag == openedTag);
     QFETCH(QList<int>, oppgIndx);
