@@ -30,6 +30,7 @@ void SoundPlayer::play(const QString &path, const QString &option)
         }
         break;
     case SoundBackend::Status::Unplayable:
+        m_backend.stop(); // a new file stops the old sound even when it cannot play
         m_messages.error(result.error);
         break;
     }

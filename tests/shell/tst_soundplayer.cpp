@@ -89,6 +89,7 @@ void TestSoundPlayer::unplayableFileShowsTheDeviceText()
     SoundPlayer player(sound, messages);
     player.play(m_wav, "wait");
     QCOMPARE(messages.errors, QStringList{"Complex WAVE files not supported"});
+    QCOMPARE(sound.stops, 1); // the sound before it does not go on under the box
 }
 
 QTEST_MAIN(TestSoundPlayer)
