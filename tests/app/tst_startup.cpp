@@ -1,0 +1,93 @@
+#include "Recorders.h"
+
+#include "app/Startup.h"
+#include "shell/Cursor.h"
+#include "shell/ExerciseWindow.h"
+#include "shell/TFMain.h"
+#include "shell/TIntro.h"
+#include "shell/Widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashThenMenu();
+};
+
+static TIntro *splash()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *intro = qobject_cast<TIntro *>(w))
+            return intro;
+    return nullptr;
+}
+
+void TestStartup::splashThenMenu()
+{
+    QTemporaryDir dir, config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QDir(dir.path()).mkdir("LydFiler");
+    QFile wav(dir.filePath("LydFiler/Open1.wav"));
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.write("RIFF"); // the recorder never reads it
+    wav.close();
+
+    RecordingSound sound;
+    RecordingMessages messages;
+    Environment env{sound, messages, QSize(1024, 768), true};
+    env.seed = 1;
+    Startup startup(env, dir.path());
+    TIntro *intro = splash();
+    QVERIFY(intro);
+    QVERIFY(!intro->Timer1->isActive()); // not before the splash is shown
+
+    startup.start();
+    QVERIFY(intro->isVisible());
+    QVERIFY(cursor::isBusy());
+    QCOMPARE(intro->Timer1->interval(), 3000);
+    QVERIFY(intro->Timer1->isActive());
+    // P1 = round(0.85 × 768) high, round(0.82 × 653) wide, centred 50 above the middle.
+    QCOMPARE(intro->P1->geometry(), QRect(244, 32, 535, 653));
+    QCOMPARE(intro->Label1->font().pointSize(), 2 * 15);
+    QCOMPARE(intro->cxMemo1->height(), 128);
+    QVERIFY(bottom(intro->cxMemo1) >= intro->P1->height() - 2);
+
+    // What the world looks like while the opening sound plays.
+    bool splashUp = false, menuUp = true, windowsMade = true;
+    sound.clock = [&] {
+        splashUp = intro->isVisible();
+        menuUp = startup.mainWindow()->isVisible();
+        windowsMade = startup.mainWindow()->exercise(10) != nullptr;
+        return 0;
+    };
+    QSignalSpy shown(&startup, &Startup::mainMenuShown);
+    startup.SplashTimer();
+    QCOMPARE(sound.names(), QStringList{"Open1.wav"});
+    QVERIFY(sound.played[0].wait);
+    QVERIFY(splashUp);
+    QVERIFY(!menuUp);
+    QVERIFY(!windowsMade);
+    QCOMPARE(messages.infos, QStringList{"Kan ikke åpne filen: SetUp.def !"});
+
+    TFMain *main = startup.mainWindow();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!intro->Timer1->isActive());
+    QVERIFY(main->isVisible());
+    QVERIFY(intro->isHidden());
+    QVERIFY(!cursor::isBusy());
+    for (int tag : {10, 13, 21, 31, 43})
+        QVERIFY(main->exercise(tag));
+
+    main->close();
+    QVERIFY(QFile::exists(dir.filePath("SetUp.def")));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
