@@ -11,6 +11,13 @@ FaceView::FaceView(QSize size, kv::FaceStyle style, QWidget *parent)
     resize(size);
 }
 
+void FaceView::setFace(QSize size, kv::FaceStyle style)
+{
+    m_face = kv::ClockFace(size, std::move(style));
+    resize(size);
+    update();
+}
+
 void FaceView::setTime(int hour, int minute, int second, bool withSeconds)
 {
     const QRect changed = m_face.setTime(hour, minute, second, withSeconds);

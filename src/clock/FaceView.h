@@ -15,6 +15,9 @@ public:
 
     const kv::ClockFace &face() const { return m_face; }
 
+    // A new face of another size or look, drawn at once without hands.
+    void setFace(QSize size, kv::FaceStyle style);
+
     // Moves the hands (see ClockFace::setTime) and repaints what changed.
     void setTime(int hour, int minute, int second = 0, bool withSeconds = false);
 

@@ -90,10 +90,13 @@ void TAnalog::FormShow()
     Les->setEnabled(false);
     NyTid->setText(QStringLiteral("Start"));
 
-    delete UrSkive;
-    UrSkive = new FaceView(P2->size(), kv::FaceStyle::analogClock(s()), P2);
-    UrSkive->move(0, 0);
-    UrSkive->show();
+    // A fresh face at every show: the screen may have another size.
+    if (UrSkive) {
+        UrSkive->setFace(P2->size(), kv::FaceStyle::analogClock(s()));
+    } else {
+        UrSkive = new FaceView(P2->size(), kv::FaceStyle::analogClock(s()), P2);
+        UrSkive->show();
+    }
 
     show_sec = true;
     Timer1->Tag = 0;

@@ -20,7 +20,7 @@ public:
 
     QLabel *P3;                 // "HVA ER KLOKKA ?", or the time phrase after Les
     Panel *P2;                  // the square holder of the face
-    FaceView *UrSkive = nullptr; // the face, made anew at every show
+    FaceView *UrSkive = nullptr; // the face, drawn anew at every show
     QPushButton *NyTid;         // "Start" until first pressed, then "Neste"
     RadioGroup *Interval;       // 5, 15, 30 or 60 minutes
 
