@@ -18,17 +18,10 @@
 #include "shell/TMelding01.h"
 #include "shell/Widgets.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -37,9 +30,7 @@ namespace {
 void benchPicture(const QString &picture, QSize screen)
 {
     QTemporaryDir dir;
-    const QString name = QStringLiteral("bilde.") + QFileInfo(picture).suffix();
-    QDir(dir.path()).mkpath(QStringLiteral("Figurer"));
-    QFile::copy(picture, dir.filePath(QStringLiteral("Figurer/") + name));
+    const QString name = copyPicture(picture, dir.path());
     const QByteArray utf8Mark = "\xEF\xBB\xBF";
     writeFile(dir.filePath(QStringLiteral("LeseOrd1.txt")), utf8Mark + "BLÅBÆR;" + name.toLatin1() + ";blaabaer\r\n");
     writeFile(dir.filePath(QStringLiteral("SetUp.def")), "LeseOrd_Rekkefolge = 1\r\n");
@@ -66,9 +57,7 @@ void benchPicture(const QString &picture, QSize screen)
         page();
         w->P1->grab();
     });
-    std::printf("%-24s %4dx%-4d  build %.3f / %.3f / %.3f ms   build+paint %.3f / %.3f / %.3f ms\n",
-                qPrintable(QFileInfo(picture).fileName()), screen.width(), screen.height(), build.median,
-                build.p95, build.worst, painted.median, painted.p95, painted.worst);
+    printPage(picture, screen, build, painted);
     w->close();
 }
 
@@ -76,21 +65,5 @@ void benchPicture(const QString &picture, QSize screen)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString source = QStringLiteral(KVISTUM_SOURCE_DIR);
-    const QString metafile = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                      : source + QStringLiteral("/tests/pictures/fixtures/inkscape-evenodd.wmf");
-    const QString svg = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                 : source + QStringLiteral("/node_modules/@twemoji/svg/2600.svg");
-    std::printf("one page of read words (median / 95th percentile / worst of 300)\n");
-    for (const QString &picture : {metafile, svg}) {
-        if (!QFileInfo::exists(picture)) {
-            std::fprintf(stderr, "missing picture %s\n", qPrintable(picture));
-            return 2;
-        }
-        for (QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
-            benchPicture(picture, screen);
-    }
-    return 0;
+    return benchPages(argc, argv, "one page of read words", benchPicture);
 }
