@@ -4,6 +4,7 @@
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
 #include "platform/Rounding.h"
+#include "shell/AnswerSign.h"
 #include "shell/Cursor.h"
 #include "shell/TFMain.h"
 #include "shell/Widgets.h"
@@ -17,36 +18,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kSilver(192, 192, 192);
-
-// The two marks: a green tick or a red cross on a white disc.
-QPixmap markPicture(bool right)
-{
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(2, 2, 60, 60);
-    p.setPen(QPen(right ? kGreen : QColor(Qt::red), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (right) {
-        const QPoint tick[] = {{16, 33}, {28, 45}, {48, 19}};
-        p.drawPolyline(tick, 3);
-    } else {
-        p.drawLine(20, 20, 44, 44);
-        p.drawLine(44, 20, 20, 44);
-    }
-    return pixmap;
-}
-
-QLabel *mark(bool right, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setPixmap(markPicture(right));
-    label->setScaledContents(true);
-    label->hide();
-    return label;
-}
 
 } // namespace
 
@@ -76,8 +47,10 @@ THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
         connect(tile, &Panel::clicked, this, [this, tile] { A1Click(tile); });
     }
 
-    JA = mark(true, P1);
-    NEI = mark(false, P1);
+    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
+    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
+    JA->hide();
+    NEI->hide();
 
     addReadButtons(false, true, true);
 
@@ -125,7 +98,7 @@ void THvorMange::layOut()
     }
 
     const int markSize = round(50 * s);
-    for (QLabel *m : {JA, NEI})
+    for (AnswerSign *m : {JA, NEI})
         m->setGeometry((w - markSize) / 2, bottom(Alternativ) + gap, markSize, markSize);
 
     for (QPushButton *b : {Les, Neste})
@@ -185,7 +158,7 @@ void THvorMange::NySideClick()
     NewTask();
 }
 
-void THvorMange::markUnder(CaptionPanel *tile, QLabel *mark)
+void THvorMange::markUnder(CaptionPanel *tile, AnswerSign *mark)
 {
     (mark == JA ? NEI : JA)->hide();
     mark->move(Alternativ->x() + tile->x() + (tile->width() - mark->width()) / 2, mark->y());

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class AnswerSign;
 class QLabel;
 class CaptionPanel;
 class RadioGroup;
@@ -22,8 +23,8 @@ public:
     QLabel *Bullets;           // the dot picture, drawn anew on every task
     Panel *Alternativ;         // holds the tiles; hidden when they are off
     std::array<CaptionPanel *, 3> A{}; // the answer tiles: A[0] is A1
-    QLabel *JA;                // the "right" mark
-    QLabel *NEI;               // the "wrong" mark
+    AnswerSign *JA;            // the "right" mark
+    AnswerSign *NEI;           // the "wrong" mark
     RadioGroup *VisAlternativ; // "ja" (0) or "nei" (1)
 
     int RettTall = 0; // the number of dots
@@ -47,5 +48,5 @@ private:
     void UpdateBullets(int N);
     void NewTask();
     // Shows `mark` under `tile` and hides the other mark.
-    void markUnder(CaptionPanel *tile, QLabel *mark);
+    void markUnder(CaptionPanel *tile, AnswerSign *mark);
 };

@@ -9,7 +9,7 @@
 #include "shell/TFMain.h"
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
-#include "writing/AnswerSign.h"
+#include "shell/AnswerSign.h"
 #include "writing/SkriveOrdLayout.h"
 
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "numbers/CaptionPanel.h"
 #include "numbers/CountTask.h"
 #include "numbers/THvorMange.h"
+#include "shell/AnswerSign.h"
 #include "shell/TMelding01.h"
 
 #include <QLabel>
@@ -72,7 +73,7 @@ CaptionPanel *wrongTile(THvorMange *w)
 }
 
 // Where a mark stands when it is placed under `tile`.
-int leftUnder(THvorMange *w, CaptionPanel *tile, QLabel *mark)
+int leftUnder(THvorMange *w, CaptionPanel *tile, AnswerSign *mark)
 {
     return w->Alternativ->x() + tile->x() + (tile->width() - mark->width()) / 2;
 }
@@ -310,7 +311,7 @@ void TestHvorMange::ctrlKeysAnswerWithTiles()
     CaptionPanel *pressed = w->A[static_cast<size_t>(tile)];
     const bool right = pressed->caption() == QString::number(w->RettTall);
     QTest::keyClick(w, Qt::Key(key), Qt::ControlModifier);
-    QLabel *mark = right ? w->JA : w->NEI;
+    AnswerSign *mark = right ? w->JA : w->NEI;
     QVERIFY(mark->isVisible());
     QCOMPARE(mark->x(), leftUnder(w, pressed, mark));
     QCOMPARE(p.sound.beeps, right ? 0 : 1);

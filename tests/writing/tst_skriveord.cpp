@@ -4,7 +4,7 @@
 #include "shell/HelpWindows.h"
 #include "shell/PictureBox.h"
 #include "shell/Widgets.h"
-#include "writing/AnswerSign.h"
+#include "shell/AnswerSign.h"
 #include "writing/SkriveOrdLayout.h"
 #include "writing/TFSkriveOrd.h"
 

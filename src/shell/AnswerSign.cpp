@@ -1,4 +1,4 @@
-#include "writing/AnswerSign.h"
+#include "shell/AnswerSign.h"
 
 #include <QPainter>
 #include <QPainterPath>
