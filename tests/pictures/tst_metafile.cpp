@@ -1,5 +1,6 @@
 // The metafile reader record by record, on small files written by WmfBuilder.
 
+#include "Probes.h"
 #include "WmfBuilder.h"
 
 #include "pictures/Metafile.h"
@@ -30,12 +31,6 @@ constexpr quint32 SrcCopy = 0x00CC0020, SrcAnd = 0x008800C6, PatCopy = 0x00F0002
 const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0),
         none(Qt::transparent);
 
-struct Probe
-{
-    QPoint at;
-    QColor colour; // transparent: nothing drawn there
-};
-
 QImage render(const QByteArray &data, QSize size = { 100, 100 }, QRect target = { 0, 0, 100, 100 })
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -43,15 +38,6 @@ QImage render(const QByteArray &data, QSize size = { 100, 100 }, QRect target = 
     QPainter painter(&image);
     Picture::fromData(data).paint(painter, target);
     return image;
-}
-
-bool matches(QRgb pixel, const QColor &expected)
-{
-    if (expected.alpha() == 0)
-        return qAlpha(pixel) < 20;
-    return qAlpha(pixel) > 230 && qAbs(qRed(pixel) - expected.red()) < 40
-            && qAbs(qGreen(pixel) - expected.green()) < 40
-            && qAbs(qBlue(pixel) - expected.blue()) < 40;
 }
 
 // A 100 × 100 placeable frame whose logical units are pixels at render size.
@@ -97,7 +83,6 @@ QRect inkBounds(const QImage &image)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Probe)
 
 class TestMetafile : public QObject
 {
@@ -306,14 +291,7 @@ void TestMetafile::drawsRecords()
     QFETCH(QByteArray, data);
     QFETCH(QList<Probe>, probes);
     const QImage image = render(data);
-    for (const Probe &probe : probes) {
-        const QRgb pixel = image.pixel(probe.at);
-        if (!matches(pixel, probe.colour))
-            QFAIL(qPrintable(QStringLiteral("at (%1, %2): got #%3, expected %4")
-                                     .arg(probe.at.x()).arg(probe.at.y())
-                                     .arg(pixel, 8, 16, QLatin1Char('0'))
-                                     .arg(probe.colour.name(QColor::HexArgb))));
-    }
+    VERIFY_PROBES(image, probes);
 }
 
 void TestMetafile::malformedGivesNoPicture_data()

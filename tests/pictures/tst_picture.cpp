@@ -2,6 +2,7 @@
 // size, drawing, and refusing broken files. The metafiles were made by
 // Inkscape and LibreOffice (see fixtures/README.md).
 
+#include "Probes.h"
 #include "pictures/Picture.h"
 
 #include <QFile>
@@ -18,15 +19,6 @@ QString fixture(const QString &name)
     return QStringLiteral(FIXTURES "/") + name;
 }
 
-bool matches(QRgb pixel, const QColor &expected)
-{
-    if (expected.alpha() == 0)
-        return qAlpha(pixel) < 20;
-    return qAlpha(pixel) > 230 && qAbs(qRed(pixel) - expected.red()) < 40
-            && qAbs(qGreen(pixel) - expected.green()) < 40
-            && qAbs(qBlue(pixel) - expected.blue()) < 40;
-}
-
 // Copies a file's bytes under another name.
 QString copyAs(const QString &from, const QTemporaryDir &dir, const QString &name)
 {
@@ -35,17 +27,10 @@ QString copyAs(const QString &from, const QTemporaryDir &dir, const QString &nam
     return QFile::copy(from, to) ? to : QString();
 }
 
-struct Probe
-{
-    QPoint at;
-    QColor colour; // transparent: nothing drawn there
-};
-
 const QColor none(Qt::transparent);
 
 } // namespace
 
-Q_DECLARE_METATYPE(Probe)
 
 class TestPicture : public QObject
 {
@@ -179,14 +164,7 @@ void TestPicture::drawsFixture()
     const Picture picture = Picture::load(fixture(file));
     QVERIFY(!picture.isNull());
     const QImage image = picture.render(size);
-    for (const Probe &probe : probes) {
-        const QRgb pixel = image.pixel(probe.at);
-        if (!matches(pixel, probe.colour))
-            QFAIL(qPrintable(QStringLiteral("at (%1, %2): got #%3, expected %4")
-                                     .arg(probe.at.x()).arg(probe.at.y())
-                                     .arg(pixel, 8, 16, QLatin1Char('0'))
-                                     .arg(probe.colour.name(QColor::HexArgb))));
-    }
+    VERIFY_PROBES(image, probes);
 }
 
 void TestPicture::textDrawsInItsColour()
