@@ -9,7 +9,7 @@ source "$root/scripts/prerequisites.sh"
 
 build=$root/build-test
 "$root/tools/build-content.sh" "$build/content"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVISTUM_SANITIZE=ON \
+cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DCMAKE_BUILD_TYPE=Debug -DKVISTUM_SANITIZE=ON \
       -DKVISTUM_TESTS=ON -DKVISTUM_CONTENT_DIR="$build/content" >/dev/null
 cmake --build "$build"
 cd "$build"
