@@ -4,11 +4,13 @@
 # default content folder, and a short fuzzing run of the metafile reader.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-KVISTUM_EXTRA_PACKAGES=(clang libclang-rt-14-dev) # libFuzzer for the metafile fuzzing run
+KVISTUM_EXTRA_PACKAGES=(
+    clang libclang-rt-14-dev         # libFuzzer for the metafile fuzzing run
+    desktop-file-utils appstream groff # the install tree's checks
+)
 source "$root/scripts/prerequisites.sh"
 
 build=$root/build-test
-"$root/tools/build-content.sh" "$build/content"
 cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DCMAKE_BUILD_TYPE=Debug -DKVISTUM_SANITIZE=ON \
       -DKVISTUM_TESTS=ON -DKVISTUM_CONTENT_DIR="$build/content" >/dev/null
 cmake --build "$build"

@@ -1,3 +1,4 @@
+#include "app/MakeSounds.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
@@ -8,15 +9,18 @@
 #include <QDir>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-QString besideProgram(const char *argv0)
+// The folder of the running executable, found by the kernel's link rather
+// than argv[0], which is only "kvistum" when the program is started from PATH.
+QDir programDir(const char *argv0)
 {
-    // The content folder the build makes next to the executable.
-    return QFileInfo(QFile::decodeName(argv0)).absoluteDir().filePath(QStringLiteral("content"));
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(exe.isEmpty() ? QFile::decodeName(argv0) : exe).absoluteDir();
 }
 
 int checkContent(int argc, char *argv[], const QString &dir)
@@ -27,6 +31,13 @@ int checkContent(int argc, char *argv[], const QString &dir)
     return report.ok() ? 0 : 1;
 }
 
+int makeSounds(int argc, char *argv[], const QString &dir)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    return makeSounds(dir, findEspeak(), out);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -34,13 +45,19 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Options options = Options::parse(arguments, QDir::currentPath(), besideProgram(argv[0]));
+    const QDir program = programDir(argv[0]);
+    const Options options = Options::parse(
+        arguments, QDir::currentPath(),
+        program.filePath(QStringLiteral("content")),                             // a build tree
+        QDir::cleanPath(program.filePath(QStringLiteral(KVISTUM_INSTALLED_CONTENT)))); // a package
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
     if (options.checkContent)
         return checkContent(argc, argv, options.appDir);
+    if (options.makeSounds)
+        return makeSounds(argc, argv, options.appDir);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvistum"));

@@ -69,10 +69,12 @@ private:
     void eachLine(const QString &file, const QStringList &lines, int first, Check check);
     void checkFieldCount(int fieldCount, int used, const Where &where);
     void requirePicture(const QString &name, const Where &where);
-    void requireWordSound(const QString &code, const Where &where);
+    void requireWordSound(const QString &code, const QString &word, const Where &where);
     void requireLetterSounds(const QString &caption, const Where &where);
     void requireLetterSoundsOf(const QString &word, const Where &where);
-    void requireFile(const QString &fileName, const QString &path, const Where &where);
+    // True when the file is there.
+    bool requireFile(const QString &fileName, const QString &path, const Where &where);
+    void requireSound(const QString &fileName, const MissingSound &sound, const Where &where);
 
     void add(const Where &where, const QString &message);
     QString shown(const QString &path) const;
@@ -81,6 +83,7 @@ private:
     ContentPaths m_paths;
     ContentReport m_report;
     QSet<QString> m_reported; // missing files and folders, each reported once
+    QSet<QString> m_missingSounds;
 };
 
 ContentReport Checker::run()
@@ -140,7 +143,7 @@ void Checker::checkLetterPages()
         checkFieldCount(page.fieldCount, 4, where);
         requireLetterSounds(page.letter, where);
         requirePicture(page.picture, where);
-        requireWordSound(page.soundCode, where);
+        requireWordSound(page.soundCode, page.word, where);
     });
 }
 
@@ -165,7 +168,7 @@ void Checker::checkReadWords(const QString &file)
         checkFieldCount(item.fieldCount, 3, where);
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
-        requireWordSound(item.soundCode, where);
+        requireWordSound(item.soundCode, item.word, where);
     });
 }
 
@@ -187,7 +190,7 @@ void Checker::checkPictureWords(const QString &file)
         checkFieldCount(item.fieldCount, 3, where);
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
-        requireWordSound(item.soundCode, where);
+        requireWordSound(item.soundCode, item.word, where);
     });
 }
 
@@ -221,8 +224,9 @@ void Checker::checkSentences(const QString &file, int windows)
                                .arg(MaxWriteSentenceCodeChars));
         checkFieldCount(item.fieldCount, 3, where);
         requirePicture(item.picture, where);
-        for (const QString &code : item.soundCodes)
-            requireWordSound(code, where);
+        const QStringList sentence = sentenceWords(item.sentence);
+        for (qsizetype i = 0; i < item.soundCodes.size(); ++i)
+            requireWordSound(item.soundCodes[i], sentence.value(i), where);
     });
 }
 
@@ -253,7 +257,7 @@ void Checker::checkWordList(const QString &file)
         if (line.count(u';') > 1)
             add(where, QStringLiteral("har mer enn ett \";\"; alt etter det første blir lydkoden %1")
                                .arg(quoted(entry.soundCode)));
-        requireWordSound(entry.soundCode, where);
+        requireWordSound(entry.soundCode, entry.word, where);
     });
 }
 
@@ -319,19 +323,31 @@ void Checker::requirePicture(const QString &name, const Where &where)
         requireFile(name, m_paths.picture(name), where);
 }
 
-void Checker::requireWordSound(const QString &code, const Where &where)
+void Checker::requireWordSound(const QString &code, const QString &word, const Where &where)
 {
     if (code.isEmpty())
         add(where, QStringLiteral("mangler lydkode"));
     else
-        requireFile(QStringLiteral("ord") + code + QStringLiteral(".wav"), m_paths.wordSound(code), where);
+        requireSound(QStringLiteral("ord") + code + QStringLiteral(".wav"),
+                     {m_paths.wordSound(code), MissingSound::Word, word, code}, where);
 }
 
 void Checker::requireLetterSounds(const QString &caption, const Where &where)
 {
     const QString stem = letterSoundStem(caption);
-    requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where);
-    requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where);
+    requireSound(stem + QStringLiteral("1.wav"),
+                 {m_paths.letterSound(caption, 1), MissingSound::LetterName, caption}, where);
+    requireSound(stem + QStringLiteral("2.wav"),
+                 {m_paths.letterSound(caption, 0), MissingSound::LetterSound, caption}, where);
+}
+
+void Checker::requireSound(const QString &fileName, const MissingSound &sound, const Where &where)
+{
+    if (requireFile(fileName, sound.path, where) || !isPlainName(fileName)
+        || m_missingSounds.contains(sound.path))
+        return;
+    m_missingSounds.insert(sound.path);
+    m_report.missingSounds.append(sound);
 }
 
 // The windows sound out a word letter by letter.
@@ -346,22 +362,22 @@ void Checker::requireLetterSoundsOf(const QString &word, const Where &where)
     }
 }
 
-void Checker::requireFile(const QString &fileName, const QString &path, const Where &where)
+bool Checker::requireFile(const QString &fileName, const QString &path, const Where &where)
 {
     if (!isPlainName(fileName)) {
         add(where, QStringLiteral("%1 er ikke et filnavn i en mappe; navn fra listene kan ikke "
                                   "inneholde /, \\, : eller være ..")
                            .arg(quoted(fileName)));
-        return;
+        return false;
     }
     const QFileInfo info(path);
     if (info.isFile())
-        return;
+        return true;
     const QString folder = info.path();
     const bool folderMissing = !QFileInfo(folder).isDir();
     const QString missing = folderMissing ? folder : path;
     if (m_reported.contains(missing))
-        return;
+        return false;
     m_reported.insert(missing);
     if (folderMissing)
         add({shown(folder)}, QStringLiteral("mappen finnes ikke"));
@@ -370,6 +386,7 @@ void Checker::requireFile(const QString &fileName, const QString &path, const Wh
     else
         add({shown(path)}, QStringLiteral("finnes ikke (brukt i %1, linje %2)")
                                    .arg(where.file).arg(where.line));
+    return false;
 }
 
 void Checker::add(const Where &where, const QString &message)

@@ -14,8 +14,18 @@ struct Finding {
     QString text() const; // "LeseOrd1.txt, linje 3: ..."
 };
 
+// A sound the lists ask for that the folder lacks, with what it should say.
+struct MissingSound {
+    enum Kind { Word, LetterName, LetterSound };
+    QString path; // where the window looks for it
+    Kind kind = Word;
+    QString text; // the word as the list writes it, or the letter
+    QString code; // a word's sound code
+};
+
 struct ContentReport {
     QList<Finding> findings;
+    QList<MissingSound> missingSounds; // each path once, in the order first asked for
 
     bool ok() const { return findings.isEmpty(); }
     // Every finding on a line of its own, then a closing verdict.
