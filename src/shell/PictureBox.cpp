@@ -8,6 +8,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 bool PictureBox::load(const QString &path)
 {
     m_picture = pictures::Picture::load(path);
+    m_rendered = QImage();
     update();
     return hasPicture();
 }
@@ -15,6 +16,7 @@ bool PictureBox::load(const QString &path)
 void PictureBox::clear()
 {
     m_picture = pictures::Picture();
+    m_rendered = QImage();
     update();
 }
 
@@ -24,10 +26,17 @@ QSizeF PictureBox::pictureSize() const { return m_picture.size(); }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_picture.paint(p, rect());
+    if (m_picture.isNull())
+        return;
+    // A metafile can take a while to draw: draw it once per size, not at
+    // every repaint (a window moved over it, a tile pressed beside it).
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_rendered.size() != pixels) {
+        m_rendered = m_picture.render(pixels);
+        m_rendered.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawImage(0, 0, m_rendered);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include "pictures/Metafile.h"
 #include "pictures/Picture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -100,6 +101,8 @@ private slots:
     void fontHeightIsCharacterOrCell();
     void sizeOfFrame_data();
     void sizeOfFrame();
+    void drawingStaysWithinBudget_data();
+    void drawingStaysWithinBudget();
 };
 
 void TestMetafile::drawsRecords_data()
@@ -424,4 +427,36 @@ void TestMetafile::sizeOfFrame()
 }
 
 QTEST_MAIN(TestMetafile)
+void TestMetafile::drawingStaysWithinBudget_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("complete");
+
+    // Real pictures are drawn whole, even on a large screen.
+    for (const char *real : { "inkscape-evenodd.wmf", "inkscape-tall.wmf", "libreoffice-text.wmf",
+                              "libreoffice-bitmap.wmf", "deep-save-restore.wmf" })
+        for (int side : { 600, 2000 })
+            QTest::addRow("%s at %d", real, side) << real << side << true;
+    // A few kilobytes asking for seconds of filling: 1000 edges zig-zagging
+    // over the whole frame, a polyline under a pen as wide as the frame.
+    QTest::newRow("zig-zag polygon at 600") << "hostile-zigzag-polygon.wmf" << 600 << false;
+    QTest::newRow("zig-zag polygon at 40") << "hostile-zigzag-polygon.wmf" << 40 << true;
+    QTest::newRow("wide pen at 600") << "hostile-wide-pen.wmf" << 600 << false;
+}
+
+void TestMetafile::drawingStaysWithinBudget()
+{
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    QFile in(QStringLiteral(FIXTURES "/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const auto metafile = pictures::wmf::read(in.readAll());
+    QVERIFY(metafile);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QTEST(pictures::wmf::paint(*metafile, painter, QRectF(0, 0, side, side)), "complete");
+}
+
 #include "tst_metafile.moc"
