@@ -1,4 +1,5 @@
 #include "content/ContentPaths.h"
+#include "writing/WordListLayout.h"
 #include "writing/WordLists.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void listInUse();
     void defaultListsHoldWhatTheirLabelsSay_data();
     void defaultListsHoldWhatTheirLabelsSay();
+    void layoutFigures_data();
+    void layoutFigures();
 };
 
 void TestWordLists::usableWords_data()
@@ -147,6 +150,46 @@ void TestWordLists::defaultListsHoldWhatTheirLabelsSay()
     QVERIFY2(list.problem.isEmpty(), qPrintable(list.problem));
     for (const content::WordListEntry &entry : list.words)
         QVERIFY2(entry.word.size() >= shortest && entry.word.size() <= longest, qPrintable(entry.word));
+}
+
+void TestWordLists::layoutFigures_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("letterM");
+    QTest::addColumn<QRect>("P1");
+    QTest::addColumn<QRect>("P2");
+    QTest::addColumn<int>("font");
+    QTest::addColumn<QSize>("place");
+    QTest::addColumn<int>("placeTop");
+    QTest::addColumn<int>("signTop");
+    QTest::addColumn<QRect>("picture"); // of "Skrive ord"
+
+    // 1024×768: P1 [645.12] = 645 high, [528.9] = 529 wide; P2 [0.98 × 529] = 518
+    // wide at [419.25] = 419; the font [30.72] = 31; M 33 × 47 gives places of
+    // [36.96] = 37 × [51.7] = 52; the picture [179.2] = 179 high, [107.4] = 107
+    // wide at [0.15 × 466] = [69.9] = 70.
+    QTest::newRow("1024x768") << QSize(1024, 768) << QSize(33, 47) << QRect(247, 36, 529, 645)
+                              << QRect(5, 419, 518, 77) << 31 << QSize(37, 52) << 12 << 509
+                              << QRect(211, 70, 107, 179);
+    // 1920×1080: [907.2] = 907, [743.74] = 744; halves to even: [0.65 × 907] =
+    // [589.55] = 590, M 45 × 65 → [50.4] = 50 × [71.5] = 72.
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(45, 65) << QRect(588, 61, 744, 907)
+                               << QRect(7, 590, 729, 109) << 43 << QSize(50, 72) << 18 << 717
+                               << QRect(296, 98, 151, 252);
+}
+
+void TestWordLists::layoutFigures()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, letterM);
+    const writing::WordListLayout l = writing::wordListLayout(screen, letterM);
+    QTEST(l.P1, "P1");
+    QTEST(l.P2, "P2");
+    QTEST(writing::wordListPlaceFont(screen), "font");
+    QTEST(l.place, "place");
+    QTEST(l.placeTop, "placeTop");
+    QTEST(l.signTop, "signTop");
+    QTEST(writing::wordListPicture(l.P1.size(), writing::skrivOrdPictureSize(screen)), "picture");
 }
 
 QTEST_MAIN(TestWordLists)
