@@ -26,6 +26,8 @@ constexpr int kSign = 32;
 
 TFAnaDigi::TFAnaDigi(TFMain &main) : ClockWindow(main, 42)
 {
+    // The window names both clocks in full, unlike its menu entry.
+    setWindowTitle(QStringLiteral("Kvistum 11 - Analog og digital klokke 1"));
     setBackground(this, kWindow);
     P1->setColour(kSilver);
 

@@ -26,6 +26,7 @@ const double kQuarterPastTwelve = kv::dayFraction(12, 15);
 
 TFAnaDigi2::TFAnaDigi2(TFMain &main) : ClockWindow(main, 43)
 {
+    setWindowTitle(QStringLiteral("Kvistum 11 - Analog og digital klokke 2"));
     setBackground(this, kWindow);
     P1->setColour(palette().color(QPalette::Button));
 
