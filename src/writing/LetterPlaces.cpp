@@ -1,6 +1,6 @@
 #include "writing/LetterPlaces.h"
 
-#include "writing/WordTiles.h"
+#include "content/Letters.h"
 
 #include <algorithm>
 
@@ -67,10 +67,10 @@ int LetterPlaces::type(QChar typed)
 
 void LetterPlaces::setCase(bool upper)
 {
-    m_answer = inCase(m_answer, upper);
+    m_answer = content::inCase(m_answer, upper);
     for (QChar &letter : m_letter)
         if (!letter.isNull())
-            letter = inCase(QString(letter), upper).at(0);
+            letter = content::inCase(letter, upper);
 }
 
 bool LetterPlaces::isRight(int place) const

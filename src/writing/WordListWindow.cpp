@@ -1,5 +1,6 @@
 #include "writing/WordListWindow.h"
 
+#include "content/Letters.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "shell/Cursor.h"
@@ -7,7 +8,6 @@
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
 #include "writing/LetterRow.h"
-#include "writing/WordTiles.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -109,7 +109,7 @@ void WordListWindow::UpdatePage()
 {
     PageIndx = main.random(int(ComboList.size()));
     const content::WordListEntry &entry = ComboList.at(PageIndx);
-    m_places.start(writing::inCase(entry.word, upperCase()));
+    m_places.start(content::inCase(entry.word, upperCase()));
     LydFil = main.paths().wordSound(entry.soundCode);
     P2->refresh();
     T_LeseOrd->setEnabled(true);
@@ -167,7 +167,7 @@ void WordListWindow::FormKeyPress(QChar key)
     if (key == u'\b')
         moveBack();
     else
-        typed(writing::inCase(QString(key), upperCase()).at(0));
+        typed(content::inCase(key, upperCase()));
     P2->refresh();
 }
 
