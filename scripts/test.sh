@@ -5,7 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KVISTUM_EXTRA_PACKAGES=(
-    clang libclang-rt-14-dev         # libFuzzer for the metafile fuzzing run
+    clang libclang-rt-14-dev           # libFuzzer for the fuzzing runs
+    poppler-utils                      # pdfinfo and pdftotext read the printed sheets back
     desktop-file-utils appstream groff # the install tree's checks
 )
 source "$root/scripts/prerequisites.sh"

@@ -44,10 +44,10 @@ WordListEntry parseWordListEntry(const QString &line)
 {
     const qsizetype separator = line.indexOf(u';');
     if (separator < 0)
-        return {line, {}};
+        return {line.trimmed(), {}};
     QString code = line.mid(separator + 1);
     code.remove(u' ').remove(u';');
-    return {line.left(separator), code};
+    return {line.left(separator).trimmed(), code};
 }
 
 QStringList wordListEntries(const QStringList &fileLines)

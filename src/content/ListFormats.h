@@ -63,10 +63,12 @@ SentenceLine parseSentenceLine(const QString &line, qsizetype codeCharLimit = -1
 QStringList sentenceWords(const QString &sentence);
 
 // "OrdLst_*.txt": a title line, then one entry per line: word;code
-// Every character after the first ";" that is neither a blank nor ";" belongs
-// to the code, so a further ";" starts no field of its own.
+// The word is what comes before the first ";", without the blanks at its two
+// ends (a blank inside stays a place to write). Every character after the
+// first ";" that is neither a blank nor ";" belongs to the code, so a further
+// ";" starts no field of its own.
 struct WordListEntry {
-    QString word; // as written, blanks included
+    QString word;
     QString soundCode;
 };
 WordListEntry parseWordListEntry(const QString &line);

@@ -116,6 +116,9 @@ void TestListFormats::wordListEntry_data()
 
     QTest::newRow("plain") << "katt;301" << "katt" << "301";
     QTest::newRow("blanks in the code dropped") << "is krem; 30 2 " << "is krem" << "302";
+    QTest::newRow("word trimmed, inner blank kept") << "  is krem \t;3" << "is krem" << "3";
+    QTest::newRow("no code, trimmed") << " hatt  " << "hatt" << "";
+    QTest::newRow("blank word") << "   ;7" << "" << "7";
     QTest::newRow("further ; swallowed") << "hatt;30;4;x y" << "hatt" << "304xy";
     QTest::newRow("no code") << "hatt" << "hatt" << "";
     QTest::newRow("empty word") << ";7" << "" << "7";

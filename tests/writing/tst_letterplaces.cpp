@@ -40,6 +40,7 @@ private slots:
     void questionMarkInTheAnswerIsJudgedByFlagNotByText();
     void judgingMarksWrongPlacesAndCorrectionsTurnThemRight();
     void noPlaceCurrentWritesNothing();
+    void newCaseKeepsStatesAndCursor();
     void placeLook_data();
     void placeLook();
     void rowShowsAtMostItsCapacityCentred();
@@ -156,6 +157,26 @@ void TestLetterPlaces::noPlaceCurrentWritesNothing()
     QCOMPARE(places.first(), 0);
     QVERIFY(places.allRight());
     QCOMPARE(places.judge(), -1);
+}
+
+void TestLetterPlaces::newCaseKeepsStatesAndCursor()
+{
+    LetterPlaces places = startedAtFirst("ØL OG");
+    typeAll(places, "øx");
+    places.judge();
+    places.setCurrent(3);
+    places.setCase(false);
+    QCOMPARE(places.answer(), QString("øl og"));
+    QCOMPARE(places.letter(0), QChar(u'ø'));
+    QCOMPARE(places.letter(1), QChar('x'));
+    QVERIFY(!places.isWritten(3));
+    QCOMPARE(places.state(0), PlaceState::Right);
+    QVERIFY(places.isRight(0));
+    QCOMPARE(places.state(1), PlaceState::Wrong);
+    QCOMPARE(places.current(), 3);
+    places.setCase(true);
+    QCOMPARE(places.written(), QString("ØX   "));
+    QVERIFY(places.isRight(0));
 }
 
 void TestLetterPlaces::placeLook_data()
