@@ -1,6 +1,6 @@
 #include "numbers/OperatorButtons.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "platform/Rounding.h"
 
 namespace {

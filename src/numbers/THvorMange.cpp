@@ -1,7 +1,7 @@
 #include "numbers/THvorMange.h"
 
 #include "numbers/Beads.h"
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
 #include "platform/Rounding.h"

@@ -2,7 +2,7 @@
 
 #include "numbers/AnswerTiles.h"
 #include "numbers/Beads.h"
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"

@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"
 #include "numbers/TRegne2.h"
