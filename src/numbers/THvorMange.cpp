@@ -1,5 +1,6 @@
 #include "numbers/THvorMange.h"
 
+#include "numbers/Beads.h"
 #include "shell/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
@@ -120,16 +121,7 @@ void THvorMange::UpdateBullets(int N)
     QPainter p(&picture);
     p.fillRect(picture.rect().adjusted(2, 2, -2, -2), kNavy); // in a grey frame 2 pixels wide
 
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::yellow);
-    const int r = round(36 * s()) / 2;
-    const int cw = picture.width() / 5, rh = picture.height() / 3;
-    for (int i = 1; i <= N; ++i) {
-        const int row = (i - 1) / 5, column = (i - 1) % 5;
-        const int x = cw / 2 + column * cw, y = rh / 2 + row * rh;
-        p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
-    }
+    beads::draw(p, picture.size(), N, round(36 * s()) / 2, 3);
     p.end();
 
     Bullets->setGeometry(P2->rect());

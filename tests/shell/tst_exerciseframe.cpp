@@ -70,10 +70,20 @@ void TestExerciseFrame::layoutRoundsHalvesToEven()
     QTEST(kv::round(value), "rounded");
 }
 
+namespace {
+
+// The frame alone, with a print button, as a printing window starts.
+class FrameOnly : public ExerciseWindow {
+public:
+    explicit FrameOnly(TFMain &main) : ExerciseWindow(main, 32) { addPrintButton(); }
+};
+
+} // namespace
+
 void TestExerciseFrame::frameLayout()
 {
     Program p;
-    ExerciseWindow *w = p.main->exercise(32);
+    auto *w = new FrameOnly(*p.main);
     w->open();
     QCOMPARE(w->size(), QSize(1024, 768));
     QCOMPARE(w->P1->geometry(), QRect(244, 44, 536, 630));

@@ -1,0 +1,33 @@
+#include "numbers/Beads.h"
+
+#include "platform/Rounding.h"
+
+#include <QPainter>
+
+namespace beads {
+
+void draw(QPainter &painter, QSize area, int count, int radius, int rows)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::yellow);
+    const int cw = area.width() / 5, rh = area.height() / rows;
+    for (int i = 1; i <= count; ++i) {
+        const int row = (i - 1) / 5, column = (i - 1) % 5;
+        const int x = cw / 2 + column * cw, y = rh / 2 + row * rh;
+        painter.drawEllipse(QRect(x - radius, y - radius, 2 * radius, 2 * radius));
+    }
+    painter.restore();
+}
+
+QImage picture(QSize size, int count, double s)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, size, count, kv::round(16 * s) / 2, 4);
+    return image;
+}
+
+} // namespace beads
