@@ -30,3 +30,8 @@ protected:
 private:
     pictures::Picture m_picture;
 };
+
+// Where a picture of the given proportions goes in `frame`: its longer side
+// `longerSide`, the other in proportion (rounded halves to even), centred in
+// the frame. Empty for a picture without a size.
+QRect fitCentred(QSizeF picture, const QRect &frame, int longerSide);
