@@ -315,6 +315,9 @@ void TestSkriveSetn::fullRowAndTooLong()
     f.open();
     f.next();
     QCOMPARE(row(f.w).size(), 40);
+    // The whole row stays inside its panel, however large the font.
+    QVERIFY(f.w->P2->place(0)->x() >= 0);
+    QVERIFY(f.w->P2->place(39)->geometry().right() < f.w->P2->width());
     f.type(forty.toLower());
     QVERIFY(f.w->JA->isVisible());
     // Writing on after a full row has no 41st place to land on.
