@@ -2,14 +2,6 @@
 
 namespace content {
 
-QString inCapitals(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result)
-        c = c.toUpper();
-    return result;
-}
-
 Sentence readSentence(const QString &line, SentenceWindow window)
 {
     const SentenceLine fields

@@ -44,10 +44,6 @@ enum class SentenceFit {
 };
 SentenceFit fit(const Sentence &sentence, SentenceWindow window);
 
-// The text in capitals, letter by letter, so that its length never changes
-// (a place for each character stays a place for each character).
-QString inCapitals(const QString &text);
-
 // What the pupil is told about the sentences passed over as too long while
 // one sentence was looked for: for one, "Setningen er for lang: " and the
 // sentence; for more, one message that counts them, never a box for each.

@@ -1,5 +1,6 @@
 #include "reading/TFLeseSetn.h"
 
+#include "content/Letters.h"
 #include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
@@ -201,7 +202,7 @@ QString TFLeseSetn::shownText() const
 {
     if (!m_sentence)
         return {};
-    return main.StoreBokstaver == 1 ? content::inCapitals(m_sentence->text) : m_sentence->text;
+    return main.StoreBokstaver == 1 ? content::inCase(m_sentence->text, true) : m_sentence->text;
 }
 
 void TFLeseSetn::fitPicture()

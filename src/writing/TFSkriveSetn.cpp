@@ -1,5 +1,6 @@
 #include "writing/TFSkriveSetn.h"
 
+#include "content/Letters.h"
 #include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
@@ -203,7 +204,7 @@ void TFSkriveSetn::UpdatePage()
         m_sentence = content::readSentence(line, content::SentenceWindow::Write);
         const content::SentenceFit fit = content::fit(*m_sentence, content::SentenceWindow::Write);
         if (fit == content::SentenceFit::TooLong)
-            tooLong << (capitals ? content::inCapitals(m_sentence->text) : m_sentence->text);
+            tooLong << (capitals ? content::inCase(m_sentence->text, true) : m_sentence->text);
         return fit == content::SentenceFit::Fits;
     };
     // Each line is tried once: a file of lines that do not fit leaves the
@@ -226,7 +227,7 @@ bool TFSkriveSetn::buildSentence()
     if (m_sentence)
         for (const QString &code : m_sentence->soundCodes)
             ThisLydList << main.paths().wordSound(code);
-    RettSvar = main.StoreBokstaver == 1 ? content::inCapitals(OppgText) : OppgText;
+    RettSvar = main.StoreBokstaver == 1 ? content::inCase(OppgText, true) : OppgText;
     m_places.start(RettSvar);
     P2->setAnswerShown(true);
     showPicture();
