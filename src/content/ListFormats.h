@@ -49,7 +49,8 @@ WordLine parseWordLine(const QString &line);
 // "LeseSetn.txt", "Setninger2.txt", "SkriveSetn.txt":
 // sentence;picture;code code code
 // The codes are separated by runs of blanks, one code per word. A window that
-// reads only the first codeCharLimit characters of the codes passes that limit.
+// reads only the first codeCharLimit characters of the codes passes that limit;
+// a code the limit cuts in two is dropped.
 struct SentenceLine {
     QString sentence; // as written, blanks included
     QString picture;

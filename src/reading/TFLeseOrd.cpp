@@ -197,18 +197,7 @@ void TFLeseOrd::fitPicture()
     // A missing picture leaves the square empty; the content check names it.
     if (!Image1->load(FigFil))
         return;
-    using kv::round;
-    const QSizeF picture = Image1->pictureSize();
-    int width, height;
-    if (picture.width() < picture.height()) {
-        height = round(180 * s());
-        width = round(height * picture.width() / picture.height());
-    } else {
-        width = round(180 * s());
-        height = round(width * picture.height() / picture.width());
-    }
-    Image1->setGeometry(Shape1->x() + (Shape1->width() - width) / 2, Shape1->y() + (Shape1->height() - height) / 2,
-                        width, height);
+    Image1->setGeometry(fitCentred(Image1->pictureSize(), Shape1->geometry(), kv::round(180 * s())));
     Image1->show();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/PictureBox.h"
 
+#include "platform/Rounding.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,4 +45,17 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+QRect fitCentred(QSizeF picture, const QRect &frame, int longerSide)
+{
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return {};
+    QSize size;
+    if (picture.height() > picture.width())
+        size = QSize(kv::round(longerSide * picture.width() / picture.height()), longerSide);
+    else
+        size = QSize(longerSide, kv::round(longerSide * picture.height() / picture.width()));
+    const QPoint offset((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2);
+    return QRect(frame.topLeft() + offset, size);
 }

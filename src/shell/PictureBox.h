@@ -35,3 +35,8 @@ private:
     pictures::Picture m_picture;
     QImage m_rendered;
 };
+
+// Where a picture of the given proportions goes in `frame`: its longer side
+// `longerSide`, the other in proportion (rounded halves to even), centred in
+// the frame. Empty for a picture without a size.
+QRect fitCentred(QSizeF picture, const QRect &frame, int longerSide);

@@ -1,5 +1,7 @@
 #include "writing/SkriveOrdLayout.h"
 
+#include "shell/PictureBox.h"
+
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -62,18 +64,7 @@ int rowStart(int panelWidth, int labelWidth, int n, int gap)
 
 QRect fitPicture(QSizeF picture, const QRect &frame)
 {
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return {};
-    QSize size;
-    if (picture.height() > picture.width()) {
-        size.setHeight(round(0.85 * frame.width()));
-        size.setWidth(round(size.height() * picture.width() / picture.height()));
-    } else {
-        size.setWidth(round(0.85 * frame.width()));
-        size.setHeight(round(size.width() * picture.height() / picture.width()));
-    }
-    const QPoint offset((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2);
-    return QRect(frame.topLeft() + offset, size);
+    return fitCentred(picture, frame, round(0.85 * frame.width()));
 }
 
 } // namespace writing

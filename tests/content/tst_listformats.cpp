@@ -75,7 +75,11 @@ void TestListFormats::sentenceLine_data()
     QTest::newRow("no codes") << "Hei;sol.wmf" << -1 << "Hei" << "sol.wmf" << QStringList{};
     QTest::newRow("codes cut to the limit")
             << "A B C;x.wmf;11 22 33" << 5 << "A B C" << "x.wmf" << QStringList{"11", "22"};
-    QTest::newRow("a code cut in two") << "A B;x.wmf;11 223" << 5 << "A B" << "x.wmf" << QStringList{"11", "22"};
+    QTest::newRow("a code cut in two is dropped")
+            << "A B;x.wmf;11 223" << 5 << "A B" << "x.wmf" << QStringList{"11"};
+    QTest::newRow("a code ending at the limit stays")
+            << "A B;x.wmf;11 22 3" << 5 << "A B" << "x.wmf" << QStringList{"11", "22"};
+    QTest::newRow("one code cut") << "A;x.wmf;123456" << 5 << "A" << "x.wmf" << QStringList{};
 }
 
 void TestListFormats::sentenceLine()

@@ -240,6 +240,11 @@ void TestLetterPlaces::rowShowsAtMostItsCapacityCentred()
     QCOMPARE(row.place(0)->x(), 30);
     QVERIFY(!row.place(3)->isHidden());
 
+    row.resize(30, 30); // four places of 10 do not fit: each gets 30 div 4
+    row.refresh();
+    QCOMPARE(row.place(0)->geometry(), QRect(1, 5, 7, 20));
+    QCOMPARE(row.place(3)->x(), 22);
+
     row.hidePlaces();
     QVERIFY(row.place(0)->isHidden());
 }
