@@ -80,7 +80,7 @@ void ClockWindow::IntervalClick(int index)
     main.Klokke_Interval = index >= 0 && index < 3 ? kIntervals[index] : 60;
 }
 
-void ClockWindow::layOutColumn()
+void ClockWindow::placeColumn()
 {
     Lukk->move(4, 4);
     Endre->move(4, bottom(Lukk) + 2);

@@ -129,7 +129,7 @@ void TFAnaDigi2::layOut()
     SjekkTid->move((w - SjekkTid->width()) / 2, h - NyTid->height() - round(h * 0.02));
     Les->move(SjekkTid->x() - Les->width() - gap, SjekkTid->y());
     NyTid->move(SjekkTid->x() + SjekkTid->width() + gap, SjekkTid->y());
-    layOutColumn();
+    placeColumn();
 }
 
 void TFAnaDigi2::UpdateDigi(double new_time)
