@@ -15,8 +15,9 @@ private slots:
     void readsLines_data();
     void readsLines();
     void writesAllKeysInOrder();
-    void clampsWhatTheProgramNeverWrites_data();
-    void clampsWhatTheProgramNeverWrites();
+    void cleansEveryValueToItsRange_data();
+    void cleansEveryValueToItsRange();
+    void defaultsLieInTheirRanges();
     void missingFileKeepsDefaultsWithMessage();
     void roundTripsThroughTheFile();
     void readOnlyFolderUsesConfigFolder();
@@ -32,12 +33,12 @@ void TestSettings::readsLines_data()
 
     QTest::newRow("plain") << QByteArray("Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 20;
     QTest::newRow("negative") << QByteArray("OppgIndx3 = -1\r\n") << "OppgIndx3" << -1;
-    QTest::newRow("LF only") << QByteArray("Ordtest_Delay = 2500\n") << "Ordtest_Delay" << 2500;
+    QTest::newRow("LF only") << QByteArray("Ordtest_Delay = 8000\n") << "Ordtest_Delay" << 8000;
     QTest::newRow("no blank before =: whole line is the key")
         << QByteArray("Regne1_NumbrMax=20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("text between key and = skipped")
         << QByteArray("Regne1_NumbrMax   :=   20\r\n") << "Regne1_NumbrMax" << 20;
-    QTest::newRow("blanks inside the value vanish") << QByteArray("Bokstavering = 1 2\r\n") << "Bokstavering" << 12;
+    QTest::newRow("blanks inside the value vanish") << QByteArray("Regne1_NumbrMax = 1 2\r\n") << "Regne1_NumbrMax" << 12;
     QTest::newRow("keys are case-sensitive") << QByteArray("regne1_numbrmax = 20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("leading blank: empty key") << QByteArray(" Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("tab after key") << QByteArray("Regne1_NumbrMax\t= 20\r\n") << "Regne1_NumbrMax" << 10;
@@ -91,26 +92,53 @@ void TestSettings::writesAllKeysInOrder()
         QVERIFY2(lines[i].startsWith(QByteArray(Settings::keys[i].name) + " = "), lines[i].constData());
 }
 
-void TestSettings::clampsWhatTheProgramNeverWrites_data()
+void TestSettings::cleansEveryValueToItsRange_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("theme");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expected");
 
-    QTest::newRow("valid") << QByteArray("Klokke_Interval = 30\r\nSisteTema = 0\r\n") << 30 << 0;
-    QTest::newRow("interval 0") << QByteArray("Klokke_Interval = 0\r\n") << 5 << 1;
-    QTest::newRow("interval 7") << QByteArray("Klokke_Interval = 7\r\n") << 5 << 1;
-    QTest::newRow("theme 4") << QByteArray("SisteTema = 4\r\n") << 5 << 1;
-    QTest::newRow("theme -2") << QByteArray("SisteTema = -2\r\n") << 5 << 1;
+    const auto row = [](const char *name, const char *line, const char *key, int expected) {
+        QTest::newRow(name) << QByteArray(line) << QString::fromLatin1(key) << expected;
+    };
+    row("interval kept", "Klokke_Interval = 30", "Klokke_Interval", 30);
+    row("interval 0", "Klokke_Interval = 0", "Klokke_Interval", 5);
+    row("interval between steps", "Klokke_Interval = 7", "Klokke_Interval", 5);
+    row("theme 4", "SisteTema = 4", "SisteTema", 1);
+    row("theme -2", "SisteTema = -2", "SisteTema", 1);
+    row("huge level is still the second level", "LeseOrd_Nivaa = 2147483647", "LeseOrd_Nivaa", 1);
+    row("negative level: non-zero", "SkriveOrd_Nivaa = -5", "SkriveOrd_Nivaa", 1);
+    row("1-means-on flag: other is off", "Bokstavering = 2", "Bokstavering", 0);
+    row("non-zero-means-on flag: other is on", "KonsonantBlaa = 7", "KonsonantBlaa", 1);
+    row("delay between steps", "Ordtest_Delay = 3000", "Ordtest_Delay", 4000);
+    row("delay kept", "Ordtest_Delay = 8000", "Ordtest_Delay", 8000);
+    row("delay 0", "Ordtest_Delay = 0", "Ordtest_Delay", 4000);
+    row("word test list past the last", "Ordtest_OrdListeIndx = 3", "Ordtest_OrdListeIndx", 0);
+    row("write words list kept", "SkrOrd1_OrdListeIndx1 = 5", "SkrOrd1_OrdListeIndx1", 5);
+    row("write words list past the last", "SkrOrd1_OrdListeIndx1 = 6", "SkrOrd1_OrdListeIndx1", 0);
+    row("operator 2 kept", "Regne2_Operator = 3", "Regne2_Operator", 3);
+    row("unknown operator is +", "Regne2_Operator = 4", "Regne2_Operator", 0);
+    row("largest number too large", "Regne1_NumbrMax = 100000", "Regne1_NumbrMax", 999);
+    row("largest number too small", "Regne2_NumbrMax = 1", "Regne2_NumbrMax", 3);
+    row("largest number typed", "Regne2_NumbrMax = 250", "Regne2_NumbrMax", 250);
 }
 
-void TestSettings::clampsWhatTheProgramNeverWrites()
+void TestSettings::cleansEveryValueToItsRange()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
     Settings settings;
-    settings.read(text);
-    QTEST(settings.Klokke_Interval, "interval");
-    QTEST(settings.SisteTema, "theme");
+    settings.read(line + "\r\n");
+    QTEST(field(settings, key), "expected");
+}
+
+void TestSettings::defaultsLieInTheirRanges()
+{
+    Settings cleaned;
+    cleaned.clean();
+    const Settings defaults;
+    for (const Settings::Key &k : Settings::keys)
+        QVERIFY2(cleaned.*k.field == defaults.*k.field, k.name);
 }
 
 void TestSettings::missingFileKeepsDefaultsWithMessage()
