@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/QtTexts.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
 #include "platform/Messages.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvistum"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installNorwegianQtTexts(app);
 
     SdlSound sound;
     BoxMessages messages;

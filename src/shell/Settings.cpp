@@ -1,6 +1,6 @@
 #include "shell/Settings.h"
 
-#include <QList>
+#include "content/TextFile.h"
 
 #include <algorithm>
 
@@ -55,53 +55,54 @@ int &Settings::oppgIndx(int theme)
 
 namespace {
 
-struct Line {
-    QByteArray key;
-    QByteArray value;
-};
-
-// The three-state scan: key up to the first blank, then skip to "=", then
-// every non-blank character is value.
-Line split(const QByteArray &line)
+// The three-state scan of one line: the key up to the first blank, then
+// anything up to "=", then every non-blank character is value. Gives false
+// when the line names no key or holds no integer.
+bool scan(QByteArrayView line, int Settings::**field, int *value)
 {
-    Line out;
-    int state = 1;
-    for (char c : line) {
-        if (state == 1) {
-            if (c == ' ')
-                state = 2;
-            else
-                out.key += c;
-        } else if (state == 2) {
-            if (c == '=')
-                state = 3;
-        } else if (c != ' ') {
-            out.value += c;
-        }
+    const qsizetype blank = line.indexOf(' ');
+    if (blank < 0)
+        return false;
+    const QByteArrayView key = line.first(blank);
+    const auto k = std::find_if(Settings::keys.begin(), Settings::keys.end(),
+                                [key](const Settings::Key &k) { return key == k.name; });
+    const qsizetype equals = line.indexOf('=', blank);
+    if (k == Settings::keys.end() || equals < 0)
+        return false;
+
+    // No integer has more characters than this: a longer value is no number,
+    // however long the line.
+    char digits[16];
+    qsizetype n = 0;
+    for (const char c : line.sliced(equals + 1)) {
+        if (c == ' ')
+            continue;
+        if (n == qsizetype(sizeof digits))
+            return false;
+        digits[n++] = c;
     }
-    return out;
+    bool ok = false;
+    *value = QByteArrayView(digits, n).toInt(&ok, 10);
+    *field = k->field;
+    return ok;
 }
 
 } // namespace
 
-void Settings::read(const QByteArray &text)
+void Settings::read(QByteArrayView text)
 {
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const Line l = split(line);
-        for (const Key &k : keys) {
-            if (l.key != k.name)
-                continue;
-            bool ok = false;
-            const int v = l.value.toInt(&ok, 10);
-            if (ok)
-                this->*k.field = v;
-            break;
-        }
-    }
-
+    readLines(text);
     clean();
+}
+
+void Settings::readLines(QByteArrayView text)
+{
+    content::forEachLine(text, [this](QByteArrayView line) {
+        int Settings::*field = nullptr;
+        int value = 0;
+        if (scan(line, &field, &value))
+            this->*field = value;
+    });
 }
 
 void Settings::clean()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -59,13 +60,16 @@ struct Settings {
     // The remembered task of theme 0..3 (OppgIndx1..OppgIndx4).
     int &oppgIndx(int theme);
 
-    // Reads "SetUp.def" text over the defaults already in the record:
-    // the key is everything before the first blank, the value every non-blank
-    // after the first "=" that follows; keys are case-sensitive and the last
-    // line wins. A value that is not a decimal integer is ignored. Then every
-    // value is brought into its key's range (see `keys`).
-    void read(const QByteArray &text);
+    // Reads "SetUp.def" text over the defaults already in the record, then
+    // brings every value into its key's range (see `keys`).
+    void read(QByteArrayView text);
 
+    // The lines of the text alone, for a file read piece by piece; lines end
+    // as in every text file of the program. The key is everything before the
+    // first blank, the value every non-blank after the first "=" that follows;
+    // keys are case-sensitive and the last line wins. A value that is not a
+    // decimal integer is ignored.
+    void readLines(QByteArrayView text);
     // Brings every value into the range of its key.
     void clean();
 
