@@ -257,8 +257,9 @@ void TestSettings::failedWriteKeepsTheOldFile()
 
     Settings changed;
     changed.Regne1_NumbrMax = 50;
-    rlimit limit{}, small{100, 100};
+    rlimit limit{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit small{100, limit.rlim_max}; // the soft limit alone: it can be raised again
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &small);
     const bool written = file.write(changed, 1, messages);
@@ -324,6 +325,7 @@ void TestSettings::removesStaleTemporaryFiles()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(data);
+        file.flush(); // written before its time is set
         if (stale)
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     };
