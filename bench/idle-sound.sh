@@ -28,7 +28,7 @@ trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$run XDG_CONFIG_HOME=$run/config PULSE_SERVER=unix:$run/native
 export SDL_AUDIODRIVER=pulseaudio DISPLAY=$display
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+pulseaudio -n --daemonize=no --log-level=info --exit-idle-time=-1 --use-pid-file=no --system=no \
     --load="module-null-sink sink_name=bench" \
     --load="module-native-protocol-unix socket=$run/native auth-anonymous=1" \
     2>"$run/pulse.log" &
@@ -39,6 +39,8 @@ pids+=("$!")
 sleep 2
 
 cp -r "$build/content" "$run/content"
+# A settings file, so no message box waits for a click before the menu.
+[[ -e $run/content/SetUp.def ]] || printf 'SisteTema = 1\r\n' >"$run/content/SetUp.def"
 "$build/kvistum" --dir "$run/content" &
 program=$!
 pids+=("$program")
@@ -59,4 +61,5 @@ measure "main menu"
 xdotool key ctrl+F1
 sleep 5 # the task's first sounds end
 measure "first writing task, not playing"
-"$build/bench/bench_sound"
+echo "sound server clients with a stream during the run: $(grep -c 'Created input' "$run/pulse.log" || true)"
+if [[ -x $build/bench/bench_sound ]]; then "$build/bench/bench_sound"; fi
