@@ -1,5 +1,6 @@
 #include "app/MakeSounds.h"
 #include "app/Options.h"
+#include "app/QtTexts.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
 #include "platform/Messages.h"
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvistum"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installNorwegianQtTexts(app);
 
     SdlSound sound;
     BoxMessages messages;
