@@ -130,7 +130,7 @@ void TAnalog::layOut()
     P2->setGeometry((w - side) / 2, round(h * 0.15), side, side);
 
     for (QPushButton *b : {Les, NyTid})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     Les->move(w / 2 - Les->width() - round(w * 0.005), h - Les->height() - round(h * 0.01));
     NyTid->move(Les->x() + Les->width() + round(w * 0.01), Les->y());
 

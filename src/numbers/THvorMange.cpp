@@ -102,7 +102,7 @@ void THvorMange::layOut()
         m->setGeometry((w - markSize) / 2, bottom(Alternativ) + gap, markSize, markSize);
 
     for (QPushButton *b : {Les, Neste})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     Les->move(w / 2 - Les->width() - 4, h - Les->height() - gap);
     Neste->move(Les->x() + Les->width() + 8, Les->y());
 

@@ -46,6 +46,13 @@ TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QLi
     });
 }
 
+void TextPagesWindow::open()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void TextPagesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -25,6 +25,10 @@ public:
     QPlainTextEdit *memo(int page) const { return m_memos.at(page); }
 
     void LukkClick() { close(); }
+    // Shows the window, or brings it to the front when it is open, and gives
+    // it the keyboard, so that Esc closes it and not the window behind: no
+    // window manager does that on a kiosk desktop.
+    void open();
 
 protected:
     TextPagesWindow(TFMain &main, const QString &caption, const QList<Page> &pages, int memoPixels,

@@ -39,6 +39,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_marked = false;
@@ -117,6 +118,10 @@ protected:
 private:
     void buildControls();
     void layOut();
+    // Gives the keyboard to the remembered task of the current theme, or to
+    // the theme's panel when none is remembered, so that Enter opens a task
+    // and never presses Avslutt.
+    void focusTask();
 
     Environment &m_env;
     TMelding01 &m_melding;

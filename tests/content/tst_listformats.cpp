@@ -1,4 +1,5 @@
 #include "content/ListFormats.h"
+#include "content/UsableLines.h"
 
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void wordListEntry_data();
     void wordListEntry();
     void wordListDropsTitle();
+    void usableLinesTellOncePerKind();
 };
 
 void TestListFormats::letterLine()

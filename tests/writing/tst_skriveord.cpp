@@ -120,6 +120,7 @@ private slots:
     void closingDropsThePendingBuild();
     void refusedWords_data();
     void refusedWords();
+    void refusedLastLineOfARandomPass();
     void noWords_data();
     void noWords();
     void letterCaseRebuildsTheSameWord();
@@ -572,32 +573,65 @@ void TestSkriveOrd::closingDropsThePendingBuild()
 void TestSkriveOrd::refusedWords_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("messages"); // %1: the list's path
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"}
-                                << QStringList{"Ordet er for kort: s"} << "SOL";
+    const QString longer = "%2 ord i %1 er for lange og blir hoppet over";
+    const QString shorter = "%2 ord i %1 er for korte og blir hoppet over";
+    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"} << QStringList{shorter.arg("%1", "1")}
+                                << "SOL";
     QTest::newRow("eleven letters") << QStringList{"abcdefghijk;sol.svg;x", "sol;sol.svg;sol"}
-                                    << QStringList{"Ordet er for langt: abcdefghijk"} << "SOL";
+                                    << QStringList{longer.arg("%1", "1")} << "SOL";
     QTest::newRow("ten letters fit") << QStringList{"abcdefghij;sol.svg;x"} << QStringList{} << "ABCDEFGHIJ";
+    QTest::newRow("eleven in capitals") << QStringList{"straßenbau;sol.svg;x", "sol;sol.svg;sol"}
+                                        << QStringList{longer.arg("%1", "1")} << "SOL";
     QTest::newRow("blank line passed over quietly") << QStringList{"", "sol;sol.svg;sol"} << QStringList{} << "SOL";
     QTest::newRow("no usable word") << QStringList{"s;sol.svg;s", "", "abcdefghijk;sol.svg;x"}
-                                    << QStringList{"Ordet er for kort: s", "Ordet er for langt: abcdefghijk"} << "";
+                                    << QStringList{longer.arg("%1", "1") + "\n" + shorter.arg("%1", "1")} << "";
+    QStringList storm{"sol;sol.svg;sol"};
+    for (int i = 0; i < 30; ++i)
+        storm << "krokodiller;sol.svg;x";
+    QTest::newRow("thirty too long: one message") << storm << QStringList{longer.arg("%1", "30")} << "SOL";
 }
 
 void TestSkriveOrd::refusedWords()
 {
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, messages);
     QFETCH(QString, shown);
     Window win(lines);
     win.p.main->SkriveOrd_Rekkefolge = 1;
     win.show();
-    QTEST(win.p.messages.infos, "messages");
+    for (QString &message : messages)
+        message = message.arg(win.p.path("SkriveOrd1.txt"));
+    QCOMPARE(win.p.messages.infos, messages);
     QCOMPARE(win.w->word().RettOrd(), shown);
     QCOMPARE(win.places(), QString(shown.size(), u'?'));
     QCOMPARE(win.tiles().size(), shown.size());
     QCOMPARE(win.w->Image1->isVisible(), !shown.isEmpty());
     QCOMPARE(win.p.sound.beeps, 0);
+
+    // Pass after pass, only usable words come, and nothing more is said.
+    for (int press = 0; press < 4 && !shown.isEmpty(); ++press) {
+        win.next();
+        QCOMPARE(win.w->word().RettOrd(), shown);
+    }
+    QCOMPARE(win.p.messages.infos, messages);
+}
+
+void TestSkriveOrd::refusedLastLineOfARandomPass()
+{
+    Window win({"sol;sol.svg;sol", "", "abcdefghijk;sol.svg;x"});
+    win.p.main->SkriveOrd_Rekkefolge = 0;
+    win.show();
+    QCOMPARE(win.w->word().RettOrd(), QString("SOL"));
+    for (int press = 0; press < 3; ++press) {
+        win.next(); // a new pass each time: the list's only usable word again
+        QCOMPARE(win.w->word().RettOrd(), QString("SOL"));
+        QCOMPARE(win.tiles().size(), 3);
+        QVERIFY(win.w->Image1->isVisible());
+    }
+    QCOMPARE(win.p.sound.beeps, 3); // one per new pass
 }
 
 void TestSkriveOrd::noWords_data()
