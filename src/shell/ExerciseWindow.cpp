@@ -84,6 +84,10 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
+    // The main menu takes the keyboard again, unless a sibling task has
+    // just been opened in this window's place.
+    if (event->isAccepted() && main.isVisible() && !main.exerciseOpenBesides(this))
+        main.activateWindow();
 }
 
 void ExerciseWindow::FormShow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -27,7 +28,8 @@ public:
     void LukkClick() { close(); }
     // Shows the window, or brings it to the front when it is open, and gives
     // it the keyboard, so that Esc closes it and not the window behind: no
-    // window manager does that on a kiosk desktop.
+    // window manager does that on a kiosk desktop. When it closes, the window
+    // that had the keyboard gets it back.
     void open();
 
 protected:
@@ -36,10 +38,12 @@ protected:
     // Centres the window and loads every page.
     virtual void FormShow();
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     TFMain &m_main;
     QList<Page> m_pages;
     QList<QPlainTextEdit *> m_memos;
+    QPointer<QWidget> m_opener; // the window that had the keyboard before
 };
 
 // The help window of one theme: four pages, one per task; the task that

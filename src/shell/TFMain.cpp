@@ -471,4 +471,12 @@ void TFMain::showExercise(int tag)
         window->open();
 }
 
+bool TFMain::exerciseOpenBesides(const ExerciseWindow *window) const
+{
+    for (const auto &[tag, exercise] : m_exercises)
+        if (exercise != window && exercise->isVisible())
+            return true;
+    return false;
+}
+
 void TFMain::showKeyNotUsed() { m_melding.show(); }

@@ -75,6 +75,8 @@ public:
     void addExercise(ExerciseWindow *window);
     ExerciseWindow *exercise(int tag) const;
     void showExercise(int tag);
+    // Whether an exercise window other than `window` is open.
+    bool exerciseOpenBesides(const ExerciseWindow *window) const;
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
     // Tells the pupil that a key has no use here.

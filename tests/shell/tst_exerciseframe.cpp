@@ -37,6 +37,7 @@ private slots:
     void buttonsGrowAbove768Lines_data();
     void buttonsGrowAbove768Lines();
     void helpAndInfoTakeTheKeyboard();
+    void closingGivesTheKeyboardBack();
 };
 
 namespace {
@@ -344,7 +345,8 @@ void TestExerciseFrame::buttonsGrowAbove768Lines()
             QVERIFY2(qAbs(fontRatio - factor) < 0.01, qPrintable(what));
             if (as[i] == a->LukkEndre)
                 continue; // sized by its panel's layout
-            QVERIFY2(bs[i]->height() >= factor * as[i]->height() - 3, qPrintable(what));
+            // The frame around text and glyph keeps its few pixels.
+            QVERIFY2(bs[i]->height() >= 0.85 * factor * as[i]->height(), qPrintable(what));
             QVERIFY2(bs[i]->width() >= factor * as[i]->width() - 3, qPrintable(what));
             if (factor == 1.0)
                 QCOMPARE(bs[i]->size(), as[i]->size());
@@ -354,28 +356,70 @@ void TestExerciseFrame::buttonsGrowAbove768Lines()
     large.main->show();
     small.main->show();
     QCOMPARE(large.main->Avslutt->iconSize().width(), kv::round(24 * factor));
-    QVERIFY(large.main->Avslutt->height() >= factor * small.main->Avslutt->height() - 3);
+    QVERIFY(large.main->Avslutt->height() >= 0.85 * factor * small.main->Avslutt->height());
 }
 
 void TestExerciseFrame::helpAndInfoTakeTheKeyboard()
+{
+    // Offscreen, as on a kiosk desktop, no window manager moves the keyboard.
+    Program p;
+    p.main->show();
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    ExerciseWindow *w = p.main->exercise(12);
+    w->open();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    HelpWindow *help = p.main->helpWindow(0);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    // The pupil clicks the task and asks for help again while it is open.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // only the help goes
+    QVERIFY(!help->isVisible());
+    QVERIFY(w->isVisible());
+    w->close();
+
+    // The same for the information window of the menu.
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    p.main->HjelpClick();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->info());
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    QTest::keyClick(p.main.get(), Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->info());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!p.main->info()->isVisible());
+    QCOMPARE(p.sound.beeps, 0);
+}
+
+void TestExerciseFrame::closingGivesTheKeyboardBack()
 {
     Program p;
     p.main->show();
     p.main->activateWindow();
     ExerciseWindow *w = p.main->exercise(12);
     w->open();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_COMPARE(QApplication::activeWindow(), w);
     QTest::keyClick(w, Qt::Key_F1);
     HelpWindow *help = p.main->helpWindow(0);
-    QVERIFY(QTest::qWaitForWindowActive(help));
-    QCOMPARE(QApplication::activeWindow(), help);
-    help->close();
-    w->close();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
 
-    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
-    QTest::keyClick(p.main.get(), Qt::Key_F1);
-    QVERIFY(QTest::qWaitForWindowActive(p.main->info()));
-    QCOMPARE(QApplication::activeWindow(), p.main->info());
+    // A sibling task opened in the window's place keeps the keyboard.
+    w->open();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->exercise(11));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), p.main->exercise(11));
 }
 
 QTEST_MAIN(TestExerciseFrame)

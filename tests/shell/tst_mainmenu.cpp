@@ -258,8 +258,8 @@ void TestMainMenu::firstEnterOpensATaskNeverAvslutt()
         QVERIFY(QApplication::focusWidget() != p.main->Avslutt);
     }
     QCOMPARE(closed.count(), 0);
-    QTest::keyClick(p.main.get(), Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(closed.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(closed.count(), 1); // the button's short press look comes first
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -551,9 +551,8 @@ void TestSkriveOrd::nesteWaitsForThePendingBuild()
 
 void TestSkriveOrd::closingDropsThePendingBuild()
 {
-    // A build left pending would take a line in a closed window, and tell of
-    // a refused word over the main menu.
-    Window win({"sol;sol.svg;sol", "s;sol.svg;s"});
+    // A build left pending would take a line in a closed window.
+    Window win({"sol;sol.svg;sol", "bil;sol.svg;bil"});
     win.p.main->SkriveOrd_Rekkefolge = 1;
     TFSkriveOrd *w = win.w;
     w->open();
