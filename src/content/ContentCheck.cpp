@@ -4,6 +4,9 @@
 #include "ListFormats.h"
 #include "TextFile.h"
 
+#include "pictures/Picture.h"
+#include "platform/WavHeader.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -41,10 +44,26 @@ bool isBlankLine(const QString &line)
     return line.trimmed().isEmpty();
 }
 
+// What a finding shows of a text from a list: at most 40 characters of it.
 QString quoted(const QString &text)
 {
-    return u'"' + text + u'"';
+    constexpr qsizetype shown = 40;
+    return u'"' + (text.size() > shown ? text.left(shown) + QStringLiteral("…") : text) + u'"';
 }
+
+// The text with every control character (a NUL from a file saved as UTF-16
+// without a byte-order mark, an escape) shown as U+FFFD, so that printing it
+// neither stops short nor moves the terminal.
+QString printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+// What the windows do with a file the lists name.
+enum class Use { Read, Picture, Sound };
 
 class Checker
 {
@@ -72,15 +91,22 @@ private:
     void requireWordSound(const QString &code, const Where &where);
     void requireLetterSounds(const QString &caption, const Where &where);
     void requireLetterSoundsOf(const QString &word, const Where &where);
-    void requireFile(const QString &fileName, const QString &path, const Where &where);
+    void requireFile(const QString &fileName, const QString &path, const Where &where, Use use = Use::Read);
+    // Whether `key` (a kind and a name) is met for the first time; later
+    // uses of the same name have nothing new to tell.
+    bool firstUse(const QString &key);
 
-    void add(const Where &where, const QString &message);
+    // Adds a finding; it counts against the list `list` (where.file unless
+    // given), which lists at most MaxFindingsPerList.
+    void add(const Where &where, const QString &message, const QString &list = QString());
     QString shown(const QString &path) const;
 
     QString m_appDir;
     ContentPaths m_paths;
     ContentReport m_report;
     QSet<QString> m_reported; // missing files and folders, each reported once
+    QSet<QString> m_used;     // names already looked at
+    QHash<QString, int> m_perList; // findings counted against each list
 };
 
 ContentReport Checker::run()
@@ -315,23 +341,36 @@ void Checker::requirePicture(const QString &name, const Where &where)
 {
     if (name.isEmpty())
         add(where, QStringLiteral("mangler bildenavn"));
-    else
-        requireFile(name, m_paths.picture(name), where);
+    else if (firstUse(QStringLiteral("Figurer/") + name))
+        requireFile(name, m_paths.picture(name), where, Use::Picture);
 }
 
 void Checker::requireWordSound(const QString &code, const Where &where)
 {
-    if (code.isEmpty())
+    if (code.isEmpty()) {
         add(where, QStringLiteral("mangler lydkode"));
-    else
-        requireFile(QStringLiteral("ord") + code + QStringLiteral(".wav"), m_paths.wordSound(code), where);
+        return;
+    }
+    const QString fileName = QStringLiteral("ord") + code + QStringLiteral(".wav");
+    if (firstUse(QStringLiteral("OrdListe/") + fileName))
+        requireFile(fileName, m_paths.wordSound(code), where, Use::Sound);
 }
 
 void Checker::requireLetterSounds(const QString &caption, const Where &where)
 {
     const QString stem = letterSoundStem(caption);
-    requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where);
-    requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where);
+    if (!firstUse(QStringLiteral("LydFiler/") + stem))
+        return;
+    requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where, Use::Sound);
+    requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where, Use::Sound);
+}
+
+bool Checker::firstUse(const QString &key)
+{
+    if (m_used.contains(key))
+        return false;
+    m_used.insert(key);
+    return true;
 }
 
 // The windows sound out a word letter by letter.
@@ -346,7 +385,7 @@ void Checker::requireLetterSoundsOf(const QString &word, const Where &where)
     }
 }
 
-void Checker::requireFile(const QString &fileName, const QString &path, const Where &where)
+void Checker::requireFile(const QString &fileName, const QString &path, const Where &where, Use use)
 {
     if (!isPlainName(fileName)) {
         add(where, QStringLiteral("%1 er ikke et filnavn i en mappe; navn fra listene kan ikke "
@@ -354,9 +393,20 @@ void Checker::requireFile(const QString &fileName, const QString &path, const Wh
                            .arg(quoted(fileName)));
         return;
     }
+    const QString usedIn = where.file.isEmpty()
+        ? QString()
+        : QStringLiteral(" (brukt i %1, linje %2)").arg(where.file).arg(where.line);
     const QFileInfo info(path);
-    if (info.isFile())
+    if (info.isFile()) {
+        if (use == Use::Picture && pictures::Picture::load(path).isNull())
+            add({shown(path)}, QStringLiteral("bildet kan ikke vises: filen er tom, ødelagt eller ikke et bilde")
+                                   + usedIn, where.file);
+        if (use == Use::Sound)
+            if (const wav::Check sound = wav::checkFile(path); !sound.ok())
+                add({shown(path)}, QStringLiteral("lyden kan ikke spilles av: ") + sound.problem + usedIn,
+                    where.file);
         return;
+    }
     const QString folder = info.path();
     const bool folderMissing = !QFileInfo(folder).isDir();
     const QString missing = folderMissing ? folder : path;
@@ -365,16 +415,21 @@ void Checker::requireFile(const QString &fileName, const QString &path, const Wh
     m_reported.insert(missing);
     if (folderMissing)
         add({shown(folder)}, QStringLiteral("mappen finnes ikke"));
-    else if (where.file.isEmpty())
-        add({shown(path)}, QStringLiteral("finnes ikke"));
     else
-        add({shown(path)}, QStringLiteral("finnes ikke (brukt i %1, linje %2)")
-                                   .arg(where.file).arg(where.line));
+        add({shown(path)}, QStringLiteral("finnes ikke") + usedIn, where.file);
 }
 
-void Checker::add(const Where &where, const QString &message)
+void Checker::add(const Where &where, const QString &message, const QString &list)
 {
-    m_report.findings.append({where.file, where.line, message});
+    const QString countedIn = list.isEmpty() ? where.file : list;
+    const int count = ++m_perList[countedIn];
+    if (count <= ContentReport::MaxFindingsPerList)
+        m_report.findings.append({where.file, where.line, message});
+    else if (count == ContentReport::MaxFindingsPerList + 1)
+        m_report.findings.append({countedIn, 0, QStringLiteral("flere funn som gjelder denne filen, blir bare "
+                                                               "talt med nedenfor")});
+    else
+        ++m_report.unlisted;
 }
 
 QString Checker::shown(const QString &path) const
@@ -388,7 +443,7 @@ QString Checker::shown(const QString &path) const
 QString Finding::text() const
 {
     const QString place = line > 0 ? QStringLiteral("%1, linje %2").arg(file).arg(line) : file;
-    return place + QStringLiteral(": ") + message;
+    return printable(place + QStringLiteral(": ") + message);
 }
 
 QString ContentReport::text() const
@@ -399,7 +454,7 @@ QString ContentReport::text() const
     if (ok())
         text += QStringLiteral("Innholdet er komplett.\n");
     else
-        text += QStringLiteral("Innholdet er ikke komplett: %1 funn.\n").arg(findings.size());
+        text += QStringLiteral("Innholdet er ikke komplett: %1 funn.\n").arg(findings.size() + unlisted);
     return text;
 }
 

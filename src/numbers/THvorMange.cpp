@@ -198,6 +198,7 @@ void THvorMange::FormKeyPress(QChar key)
     case counting::Verdict::Wrong:
         NEI->show();
         PX->setTextColour(Qt::red);
+        beep(); // as a wrong tile does, and as the help text says
         break;
     }
 }

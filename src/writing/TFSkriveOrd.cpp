@@ -219,7 +219,9 @@ void TFSkriveOrd::buildWord()
     }
 
     m_word.start(content::inCase(OppgText, main.StoreBokstaver == 1), [this](int n) { return main.random(n); });
+    const int tileWidth = writing::tileWidth(writing::skriveOrdLayout(screen()), m_word.tileCount());
     for (int k = 0; k < m_word.tileCount(); ++k) {
+        Tile[k]->resize(tileWidth, Tile[k]->height());
         Tile[k]->setText(m_word.tile(k));
         Tile[k]->show();
     }

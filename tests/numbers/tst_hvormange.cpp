@@ -215,8 +215,8 @@ void TestHvorMange::typedEntry_data()
     const QColor yellow(Qt::yellow), white(Qt::white), red(Qt::red);
     QTest::newRow("first of two digits") << 12 << "1" << "1" << white << "" << 0;
     QTest::newRow("two digits right") << 12 << "12" << "12" << yellow << "JA" << 0;
-    QTest::newRow("third digit replaces the second") << 12 << "125" << "15" << red << "NEI" << 0;
-    QTest::newRow("one digit is a whole answer") << 7 << "3" << "3" << red << "NEI" << 0;
+    QTest::newRow("third digit replaces the second") << 12 << "125" << "15" << red << "NEI" << 1;
+    QTest::newRow("one digit is a whole answer") << 7 << "3" << "3" << red << "NEI" << 1;
     QTest::newRow("one digit right") << 7 << "7" << "7" << yellow << "JA" << 0;
     QTest::newRow("backspace removes the last digit") << 12 << "12\b" << "1" << white << "" << 0;
     QTest::newRow("backspace to empty") << 7 << "3\b" << "" << white << "" << 0;
@@ -224,7 +224,7 @@ void TestHvorMange::typedEntry_data()
     QTest::newRow("backspace on empty") << 7 << "3\b\b" << "" << white << "" << 1;
     QTest::newRow("a letter") << 12 << "1a" << "1" << white << "" << 1;
     QTest::newRow("a leading zero") << 5 << "05" << "05" << yellow << "JA" << 0;
-    QTest::newRow("wrong then right") << 9 << "89" << "89" << red << "NEI" << 0;
+    QTest::newRow("wrong twice") << 9 << "89" << "89" << red << "NEI" << 2;
 }
 
 void TestHvorMange::typedEntry()

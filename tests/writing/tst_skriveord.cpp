@@ -281,11 +281,19 @@ void TestSkriveOrd::rowsAreCentred()
     QCOMPARE((QList<int>{w->Hint[0]->x(), w->Hint[1]->x(), w->Hint[2]->x()}), (QList<int>{221, 269, 317}));
     QCOMPARE((QList<int>{w->Tile[0]->x(), w->Tile[1]->x(), w->Tile[2]->x()}), (QList<int>{204, 264, 324}));
 
-    // Ten tiles and their gaps are 598 wide: the row overhangs its panel evenly.
+    // Ten tiles of 58 and their gaps would be 598 wide: they narrow to 56 and
+    // fit inside the panel's bevel of 2 (582 wide within).
     win.next();
-    QCOMPARE(w->Tile[0]->x(), -6);
-    QCOMPARE(w->Tile[9]->x() + w->Tile[9]->width(), 592);
+    QCOMPARE(w->Tile[0]->width(), 56);
+    QCOMPARE(w->Tile[0]->x(), 4);
+    QCOMPARE(w->Tile[9]->x() + w->Tile[9]->width(), 582);
     QCOMPARE(w->Label[0]->x(), 3);
+    // Words up to nine letters keep the layout's tiles.
+    const writing::SkriveOrdLayout l = writing::skriveOrdLayout(QSize(1024, 768));
+    QCOMPARE(writing::tileWidth(l, 9), 58);
+    win.next();
+    QCOMPARE(w->Tile[0]->width(), 58);
+    QCOMPARE(w->Tile[0]->x(), 204);
 }
 
 void TestSkriveOrd::typedLetters_data()
