@@ -299,12 +299,12 @@ void Checker::checkFixedSounds()
     for (const QChar letter : LetterBoardAlphabet)
         requireLetterSounds(letter, {});
     for (int n = 0; n <= 15; ++n)
-        requireFile(QString::asprintf("Tall-%.2d.wav", n), m_paths.numberSound(n), {});
+        requireFile(QString::asprintf("Tall-%.2d.wav", n), m_paths.numberSound(n), {}, Use::Sound);
     for (int minutes = 0; minutes < 60; minutes += 5)
-        requireFile(QString::asprintf("Min%.2d.wav", minutes), m_paths.minuteSound(minutes), {});
+        requireFile(QString::asprintf("Min%.2d.wav", minutes), m_paths.minuteSound(minutes), {}, Use::Sound);
     for (int hour = 1; hour <= 12; ++hour)
-        requireFile(QString::asprintf("Time%.2d.wav", hour), m_paths.hourSound(hour), {});
-    requireFile(QStringLiteral("Open1.wav"), m_paths.openingSound(), {});
+        requireFile(QString::asprintf("Time%.2d.wav", hour), m_paths.hourSound(hour), {}, Use::Sound);
+    requireFile(QStringLiteral("Open1.wav"), m_paths.openingSound(), {}, Use::Sound);
 }
 
 std::optional<QStringList> Checker::readText(const QString &path)
