@@ -104,8 +104,11 @@ private:
     QString m_appDir;
     ContentPaths m_paths;
     ContentReport m_report;
-    QSet<QString> m_reported; // missing files and folders, each reported once
-    QSet<QString> m_used;     // names already looked at
+    // Missing files and folders, each reported once, and names already looked
+    // at: kept as 64-bit hashes, so that a list of 200 000 names costs a few
+    // megabytes, not a copy of every path.
+    QSet<size_t> m_reported;
+    QSet<size_t> m_used;
     QHash<QString, int> m_perList; // findings counted against each list
 };
 
@@ -367,9 +370,10 @@ void Checker::requireLetterSounds(const QString &caption, const Where &where)
 
 bool Checker::firstUse(const QString &key)
 {
-    if (m_used.contains(key))
+    const size_t hash = qHash(key, 0);
+    if (m_used.contains(hash))
         return false;
-    m_used.insert(key);
+    m_used.insert(hash);
     return true;
 }
 
@@ -410,9 +414,10 @@ void Checker::requireFile(const QString &fileName, const QString &path, const Wh
     const QString folder = info.path();
     const bool folderMissing = !QFileInfo(folder).isDir();
     const QString missing = folderMissing ? folder : path;
-    if (m_reported.contains(missing))
+    const size_t hash = qHash(missing, 0);
+    if (m_reported.contains(hash))
         return;
-    m_reported.insert(missing);
+    m_reported.insert(hash);
     if (folderMissing)
         add({shown(folder)}, QStringLiteral("mappen finnes ikke"));
     else

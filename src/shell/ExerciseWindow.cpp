@@ -88,6 +88,15 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     // just been opened in this window's place.
     if (event->isAccepted() && main.isVisible() && !main.exerciseOpenBesides(this))
         main.activateWindow();
+    // A closed window keeps nothing of its screen-sized drawing surface
+    // (4 bytes a pixel, 3 MB at 1024 × 768): with sixteen windows opened once
+    // each, that was most of the program's memory. It is made again, in a
+    // millisecond, at the next opening.
+    if (event->isAccepted())
+        QMetaObject::invokeMethod(this, [this] {
+            if (!isVisible())
+                destroy();
+        }, Qt::QueuedConnection);
 }
 
 void ExerciseWindow::FormShow()
