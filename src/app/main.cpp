@@ -28,7 +28,8 @@ int checkContent(int argc, char *argv[], const QString &dir)
 {
     QCoreApplication app(argc, argv); // no window needed
     const content::ContentReport report = content::checkContent(dir);
-    std::fputs(qPrintable(report.text()), stdout);
+    const QByteArray text = report.text().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return report.ok() ? 0 : 1;
 }
 

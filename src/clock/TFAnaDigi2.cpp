@@ -123,7 +123,7 @@ void TFAnaDigi2::layOut()
         sign->move((w - kSign) / 2, bottom(VelgKlokke) + round(h * 0.01));
 
     for (QPushButton *b : {Les, SjekkTid, NyTid})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     // The gaps beside Sjekk are hundredths of the panel's height.
     const int gap = round(h * 0.01);
     SjekkTid->move((w - SjekkTid->width()) / 2, h - NyTid->height() - round(h * 0.02));

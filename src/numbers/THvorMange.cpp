@@ -103,7 +103,7 @@ void THvorMange::layOut()
         m->setGeometry((w - markSize) / 2, bottom(Alternativ) + gap, markSize, markSize);
 
     for (QPushButton *b : {Les, Neste})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     Les->move(w / 2 - Les->width() - 4, h - Les->height() - gap);
     Neste->move(Les->x() + Les->width() + 8, Les->y());
 
@@ -190,6 +190,7 @@ void THvorMange::FormKeyPress(QChar key)
     case counting::Verdict::Wrong:
         NEI->show();
         PX->setTextColour(Qt::red);
+        beep(); // as a wrong tile does, and as the help text says
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "platform/SdlSound.h"
 
-#include "platform/WavFile.h"
+#include "platform/WavHeader.h"
 
 #include <SDL.h>
 
@@ -143,14 +143,14 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
     if (!file.open(QIODevice::ReadOnly))
         return {Status::Unplayable, file.errorString()};
     QString why;
-    const std::optional<WavFile> wav = WavFile::read(file, &why);
-    if (!wav)
+    const QByteArray wave = wav::playable(file, &why);
+    if (wave.isEmpty())
         return {Status::Unplayable, why};
 
     SDL_AudioSpec wavFormat{};
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav->wave.constData(), int(wav->wave.size())), 1, &wavFormat,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &wavFormat,
                         &data, &length))
         return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
     std::vector<Uint8> pcm;

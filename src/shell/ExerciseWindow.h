@@ -78,6 +78,12 @@ protected:
 
     // The layout scale: screen height / 600.
     double s() const;
+    // The scale of the bit buttons: 1 up to 768 screen lines, then screen
+    // height / 768. The frame sets their fonts and glyphs in FormShow.
+    double buttonScale() const;
+    // A bit button's size at that scale (its natural size, at least 90
+    // design pixels wide).
+    QSize buttonSize(const QPushButton *button) const;
     QSize screen() const;
     HelpWindow *helpWindow() const;
     void beep();
@@ -86,6 +92,10 @@ protected:
     // The common keys: Esc (with or without Ctrl), F1, F2, PgDn, Num 3,
     // Ctrl+F1..F5, Ctrl+PgDn, and every other Ctrl key consumed.
     bool commonKeys(QKeyEvent *event);
+    // Whether Ctrl+Esc is taken as Esc before FormKeyDown sees it, as in
+    // every window whose key table gives Ctrl+Esc no meaning of its own. A
+    // window that does returns false and handles the key in FormKeyDown.
+    virtual bool ctrlEscapeIsEscape() const { return true; }
     void goToTask(int index);
 
     TFMain &main;
@@ -95,6 +105,7 @@ protected:
 
 private:
     void layOutColumn();
+    bool keyDown(QKeyEvent *event);
 
     const int m_tag;
 };

@@ -39,6 +39,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_marked = false;
@@ -74,6 +75,8 @@ public:
     void addExercise(ExerciseWindow *window);
     ExerciseWindow *exercise(int tag) const;
     void showExercise(int tag);
+    // Whether an exercise window other than `window` is open.
+    bool exerciseOpenBesides(const ExerciseWindow *window) const;
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
     // Tells the pupil that a key has no use here.
@@ -117,6 +120,10 @@ protected:
 private:
     void buildControls();
     void layOut();
+    // Gives the keyboard to the remembered task of the current theme, or to
+    // the theme's panel when none is remembered, so that Enter opens a task
+    // and never presses Avslutt.
+    void focusTask();
 
     Environment &m_env;
     TMelding01 &m_melding;

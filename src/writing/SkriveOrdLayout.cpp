@@ -56,6 +56,13 @@ SkriveOrdLayout skriveOrdLayout(QSize screen)
     return l;
 }
 
+int tileWidth(const SkriveOrdLayout &layout, int n)
+{
+    constexpr int bevel = 2; // the panel's raised edge, each side
+    const int room = layout.P3.width() - 2 * bevel - std::max(n - 1, 0) * TileGap;
+    return n > 0 ? std::min(layout.tileLabel.width(), room / n) : layout.tileLabel.width();
+}
+
 int rowStart(int panelWidth, int labelWidth, int n, int gap)
 {
     const int total = n * labelWidth + std::max(n - 1, 0) * gap;

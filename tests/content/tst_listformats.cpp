@@ -1,4 +1,5 @@
 #include "content/ListFormats.h"
+#include "content/UsableLines.h"
 
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void wordListEntry_data();
     void wordListEntry();
     void wordListDropsTitle();
+    void usableLinesTellOncePerKind();
 };
 
 void TestListFormats::letterLine()
@@ -141,6 +143,26 @@ void TestListFormats::wordListDropsTitle()
     QCOMPARE(wordListEntries({"Ord med to bokstaver", "is;1", "ku;2"}), (QStringList{"is;1", "ku;2"}));
     QCOMPARE(wordListEntries({"Bare tittel"}), QStringList{});
     QCOMPARE(wordListEntries({}), QStringList{});
+}
+
+void TestListFormats::usableLinesTellOncePerKind()
+{
+    const auto fit = [](const QString &line) {
+        if (line.isEmpty())
+            return LineFit::Empty;
+        if (line.size() < 2)
+            return LineFit::TooShort;
+        return line.size() > 4 ? LineFit::TooLong : LineFit::Usable;
+    };
+    const UsableLines some = usableLines({"sol", "", "x", "krokodille", "hus", "elefant"}, fit);
+    QCOMPARE(some.lines, (QStringList{"sol", "hus"}));
+    QCOMPARE(some.message("/k/SkriveOrd1.txt"), QString("2 ord i /k/SkriveOrd1.txt er for lange og blir hoppet over\n"
+                                                        "1 ord i /k/SkriveOrd1.txt er for korte og blir hoppet over"));
+    QCOMPARE(some.message("/k/LeseSetn.txt", "setninger").left(23), QString("2 setninger i /k/LeseSe"));
+    // Empty lines are skipped without a word.
+    const UsableLines quiet = usableLines({"", "sol", ""}, fit);
+    QCOMPARE(quiet.lines, QStringList{"sol"});
+    QVERIFY(quiet.message("/k/x.txt").isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestListFormats)

@@ -318,6 +318,9 @@ void TestMetafile::malformedGivesNoPicture_data()
     QTest::newRow("header cut short") << WmfBuilder().data().first(10);
     QTest::newRow("placeable frame without area") << WmfBuilder(QRect(0, 0, 0, 100)).data();
     QTest::newRow("nothing drawn") << WmfBuilder().data();
+    QTest::newRow("placeable header only") << WmfBuilder(QRect(0, 0, 300, 150)).data();
+    QTest::newRow("window and settings, nothing drawn")
+            << WmfBuilder().window(0, 0, 400, 100).brush(red).select(0).data();
     QTest::newRow("a line has no area")
             << WmfBuilder().pen(red, 1).select(0).record(MoveTo, { 5, 0 }).record(LineTo, { 5, 100 }).data();
 

@@ -143,8 +143,10 @@ private slots:
     void layoutOn1024x768();
     void pictureIsFitted_data();
     void pictureIsFitted();
-    void longestWordFillsTheRow_data();
     void longestWordFillsTheRow();
+    void tooLongWordsAreToldOnceAndSkipped_data();
+    void tooLongWordsAreToldOnceAndSkipped();
+    void speechIsPacedByPreciseTimers();
     void randomPassThenReloadWithBeep();
     void fileOrderWrapsWithoutBeep();
     void soundingOut_data();
@@ -230,44 +232,56 @@ void TestLeseOrd::pictureIsFitted()
     QVERIFY(f.w->Timer1->isActive());
 }
 
-void TestLeseOrd::longestWordFillsTheRow_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("10 letters") << "ABCDEFGHIJ" << true;
-    QTest::newRow("11 letters") << "ABCDEFGHIJK" << false;
-}
-
 void TestLeseOrd::longestWordFillsTheRow()
 {
-    QFETCH(QString, word);
-    QFETCH(bool, fits);
+    const QString word = QStringLiteral("ABCDEFGHIJ");
     Fixture f({"SOL;bred.svg;sol", word + ";hoy.svg;lang"});
     f.p.main->LeseOrd_Rekkefolge = 1;
     f.open();
     f.next();
-    QCOMPARE(shownWord(f.w), fits ? word : QString());
-    QCOMPARE(f.p.messages.errors, fits ? QStringList() : QStringList{"Ordet er for langt: " + word});
-    QCOMPARE(f.w->Image1->isHidden(), !fits);
-    QCOMPARE(f.w->PageNr->text(), fits ? QStringLiteral("2") : QStringLiteral("1"));
-    if (fits) // a full row: 10 boxes of 50 from the left (525 − 500) div 2
-        QCOMPARE(f.w->Label[0]->x(), 12);
+    QCOMPARE(shownWord(f.w), word);
+    QVERIFY(f.p.messages.errors.isEmpty() && f.p.messages.infos.isEmpty());
+    QVERIFY(!f.w->Image1->isHidden());
+    QCOMPARE(f.w->PageNr->text(), QStringLiteral("2"));
+    QCOMPARE(f.w->Label[0]->x(), 12); // 10 boxes of 50 from the left (525 − 500) div 2
 
-    // Sounding out a refused word never reaches the letters of the word before.
     VirtualTime time = clockFor(f);
     f.p.sound.clear();
     time.act([&] { f.w->LesClick(); });
     runSequence(f, time);
-    QStringList heard = f.p.sound.names();
-    if (fits)
-        QCOMPARE(heard.size(), 11);
-    else
-        QCOMPARE(heard, QStringList{"ordlang.wav"});
+    QCOMPARE(f.p.sound.names().size(), 11);
+}
 
-    // The next word follows either way, counted on from the refused one.
-    f.next();
-    QCOMPARE(shownWord(f.w), QStringLiteral("SOL"));
-    QCOMPARE(f.w->PageNr->text(), QStringLiteral("3"));
+void TestLeseOrd::tooLongWordsAreToldOnceAndSkipped_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::newRow("random") << 0;
+    QTest::newRow("file order") << 1;
+}
+
+void TestLeseOrd::tooLongWordsAreToldOnceAndSkipped()
+{
+    QFETCH(int, order);
+    QStringList lines{"SOL;bred.svg;sol"};
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("KROKODILLER;bred.svg;lang");
+    lines << "" << "HUS;bred.svg;hus";
+    Fixture f(lines);
+    f.p.main->LeseOrd_Rekkefolge = order;
+    f.w->open();
+    const QString told = "30 ord i " + f.p.path("LeseOrd1.txt") + " er for lange og blir hoppet over";
+    QCOMPARE(f.p.messages.infos, QStringList{told});
+    QVERIFY(f.p.messages.errors.isEmpty());
+
+    // Only the two usable words come, pass after pass, without another word.
+    QSet<QString> seen{shownWord(f.w)};
+    for (int press = 0; press < 5; ++press) {
+        f.next();
+        seen << shownWord(f.w);
+        QVERIFY(!f.w->Image1->isHidden());
+    }
+    QCOMPARE(seen, (QSet<QString>{"SOL", "HUS"}));
+    QCOMPARE(f.p.messages.infos, QStringList{told});
 }
 
 void TestLeseOrd::randomPassThenReloadWithBeep()
@@ -550,6 +564,14 @@ void TestLeseOrd::emptyWindowWithoutWords()
     QVERIFY(!w->T_UpdatePage->isActive());
     QVERIFY(p.sound.played.isEmpty());
     QCOMPARE(p.messages.infos, expected); // said once, at the show
+}
+
+void TestLeseOrd::speechIsPacedByPreciseTimers()
+{
+    Fixture f({"SOL;bred.svg;sol"});
+    // A coarse timer may fire 5 % off: 100 ms either way on a letter's two seconds.
+    for (const Timer *timer : {f.w->Timer1, f.w->SoundDelay, f.w->T_UpdatePage})
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
 QTEST_MAIN(TestLeseOrd)
