@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +29,20 @@ constexpr qsizetype kLongestLine = 1 << 20;
 // A temporary file untouched for this long belongs to no save in progress.
 constexpr int kStaleSeconds = 10;
 
+// The program writes ASCII, but an editor may save the file again as UTF-16
+// or with a UTF-8 byte-order mark: such a file is read as the text it holds.
+// No mark: the bytes are read as they are.
+QStringDecoder decoderFor(QByteArrayView start)
+{
+    if (start.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE);
+    if (start.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8);
+    return {};
+}
+
 // Reads the whole file a piece at a time, so that a large file costs no more
 // memory than a piece and a line is never cut where a piece ends.
 bool readWhole(const QString &path, Settings &settings)
@@ -36,8 +51,13 @@ bool readWhole(const QString &path, Settings &settings)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     QByteArray pending;
+    QStringDecoder decoder;
     bool dropping = false; // inside a line too long to be a setting
     for (QByteArray piece; !(piece = file.read(kPiece)).isEmpty();) {
+        if (file.pos() == piece.size())
+            decoder = decoderFor(piece);
+        if (decoder.isValid()) // keys and values are ASCII: UTF-8 bytes serve
+            piece = QString(decoder.decode(piece)).toUtf8();
         pending += piece;
         const qsizetype end = std::max(pending.lastIndexOf('\r'), pending.lastIndexOf('\n'));
         if (end < 0) {

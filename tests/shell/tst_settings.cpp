@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,8 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void userCopyBelongsToItsFolder();
     void readsTheWholeFile();
+    void oddFiles_data();
+    void oddFiles();
     void removesStaleTemporaryFiles();
     void linkOutOfTheFolderIsReplacedNotFollowed_data();
     void linkOutOfTheFolderIsReplacedNotFollowed();
@@ -315,6 +318,55 @@ void TestSettings::readsTheWholeFile()
     QCOMPARE(in.Regne1_NumbrMax, 10);
     QCOMPARE(in.Klokke_Interval, 30);
     QVERIFY(messages.infos.isEmpty());
+}
+
+// What a teacher may find in the place of "SetUp.def". `bytes` null: a folder.
+void TestSettings::oddFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("numbrMax"); // Regne1_NumbrMax read
+    QTest::addColumn<QStringList>("told");
+
+    const QByteArray line = "Bokstavering = 0\r\nRegne1_NumbrMax = 20\r\n";
+    const QStringList none;
+    QTest::newRow("empty") << QByteArray("") << 10 << none;
+    QByteArray binary(64 * 1024, 0);
+    QRandomGenerator random(14);
+    for (char &c : binary)
+        c = char(random.bounded(256));
+    QTest::newRow("binary, a line after it still read") << binary + "\r\n" + line << 20 << none;
+    QTest::newRow("only NUL bytes") << QByteArray(4096, '\0') << 10 << none;
+    // Saved again by an editor in another encoding: read as the ASCII it holds.
+    QTest::newRow("UTF-8 with byte-order mark") << "\xEF\xBB\xBF" + line << 20 << none;
+    const auto utf16 = [&](bool little) {
+        QByteArray out = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char c : line) {
+            const char pair[2] = {little ? c : '\0', little ? '\0' : c};
+            out.append(pair, 2);
+        }
+        return out;
+    };
+    QTest::newRow("UTF-16 LE") << utf16(true) << 20 << none;
+    QTest::newRow("UTF-16 BE") << utf16(false) << 20 << none;
+    QTest::newRow("a folder") << QByteArray() << 10 << QStringList{"Kan ikke åpne filen: SetUp.def !"};
+}
+
+void TestSettings::oddFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir, config;
+    if (bytes.isNull())
+        QVERIFY(QDir(dir.path()).mkdir("SetUp.def"));
+    else
+        save(dir.filePath("SetUp.def"), bytes);
+
+    RecordingMessages messages;
+    Settings in;
+    SettingsFile(dir.path(), config.path()).read(in, messages);
+    QTEST(in.Regne1_NumbrMax, "numbrMax");
+    QCOMPARE(in.Bokstavering, in.Regne1_NumbrMax == 20 ? 0 : 1); // the first line too
+    QTEST(messages.infos, "told");
+    QVERIFY(messages.errors.isEmpty());
 }
 
 void TestSettings::removesStaleTemporaryFiles()
