@@ -9,17 +9,32 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pictures {
 
 namespace {
 
 constexpr qint64 maxFileSize = 32 << 20;
+// More than any screen shows (64 MB at four bytes a pixel). A larger raster
+// is read smaller when its decoder can do that without holding the whole (a
+// camera's JPEG), and is otherwise refused: a small file must not take
+// hundreds of megabytes and seconds to decode.
+constexpr qint64 maxPixels = 4096 * 4096;
 
 QImage readImage(const QByteArray &data, const char *format)
 {
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, format); // the format sniffed, never the name's
+    const QSize size = reader.size();     // from the header alone
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+            return {};
+        const double scale = std::sqrt(double(maxPixels) / (double(size.width()) * size.height()));
+        reader.setScaledSize(QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
+    }
     return reader.read();
 }
 

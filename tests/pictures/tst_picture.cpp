@@ -5,6 +5,7 @@
 #include "Probes.h"
 #include "pictures/Picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -29,6 +30,47 @@ QString copyAs(const QString &from, const QTemporaryDir &dir, const QString &nam
 
 const QColor none(Qt::transparent);
 
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &body)
+{
+    QByteArray out;
+    const auto u32 = [&out](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char(v >> shift);
+    };
+    u32(quint32(body.size()));
+    const QByteArray typed = QByteArray(type, 4) + body;
+    out += typed;
+    u32(crc32(typed));
+    return out;
+}
+
+// A PNG of `width` × `height` black pixels of `bits` bits each (grey, or
+// RGBA when `bits` is 32), whose data stops after `rows` rows: small files
+// that decode to very large images.
+QByteArray blackPng(quint32 width, quint32 height, int bits, quint32 rows)
+{
+    QByteArray header;
+    for (const quint32 v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += char(v >> shift);
+    header += bits == 32 ? QByteArray("\x08\x06\0\0\0", 5) : QByteArray(1, char(bits)) + QByteArray(4, '\0');
+    const qsizetype rowBytes = 1 + (qsizetype(width) * bits + 7) / 8; // a filter byte, then the pixels
+    const QByteArray data = qCompress(QByteArray(rowBytes * rows, '\0'), 9).mid(4); // the zlib stream alone
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
+           + pngChunk("IEND", {});
+}
+
 } // namespace
 
 
@@ -49,6 +91,8 @@ private slots:
     void paintsIntoTarget();
     void brokenGivesNull_data();
     void brokenGivesNull();
+    void hugePicturesStayBounded_data();
+    void hugePicturesStayBounded();
 
 private:
     QTemporaryDir m_dir;
@@ -228,6 +272,57 @@ void TestPicture::brokenGivesNull()
     picture.paint(painter, QRectF(0, 0, 10, 10));
     painter.end();
     QVERIFY(matches(image.pixel(5, 5), none));
+}
+
+// Pictures that would take far more memory than the screen can show: a
+// raster picture of more than 4096 x 4096 pixels is read smaller, which the
+// PNG and JPEG decoders do a few rows at a time, or refused, never decoded
+// whole to a hundred megabytes and more. An SVG that expands entities
+// without end is refused. "shown": 1 shown, 0 refused, -1 either.
+void TestPicture::hugePicturesStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("20000 x 20000, one bit a pixel, whole") << blackPng(20000, 20000, 1, 20000) << -1;
+    QTest::newRow("20000 x 20000 RGBA, data cut short") << blackPng(20000, 20000, 32, 10) << 0;
+    QTest::newRow("5000 x 5000 grey, whole") << blackPng(5000, 5000, 8, 5000) << 1;
+    QTest::newRow("1000 x 1000 grey: an ordinary picture") << blackPng(1000, 1000, 8, 1000) << 1;
+
+    QImage photo(6000, 4000, QImage::Format_Grayscale8); // a photo from a camera
+    photo.fill(0);
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    photo.save(&jpeg, "jpeg", 50);
+    QTest::newRow("6000 x 4000 JPEG") << jpeg.data() << 1;
+
+    // "Billion laughs": ten levels of ten entities, 10^9 copies of "ha".
+    QByteArray svg = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY l0 'ha'>\n";
+    for (int level = 1; level <= 9; ++level) {
+        svg += "<!ENTITY l" + QByteArray::number(level) + " '";
+        for (int i = 0; i < 10; ++i)
+            svg += "&l" + QByteArray::number(level - 1) + ";";
+        svg += "'>\n";
+    }
+    svg += "]>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><text>&l9;</text></svg>\n";
+    QTest::newRow("SVG with entity expansion") << svg << 0;
+}
+
+void TestPicture::hugePicturesStayBounded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, shown);
+    const Picture picture = Picture::fromData(bytes);
+    if (shown >= 0)
+        QCOMPARE(int(!picture.isNull()), shown);
+    if (picture.isNull())
+        return;
+    const QSizeF size = picture.size();
+    QVERIFY2(size.width() * size.height() <= 4096 * 4096,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    const bool square = bytes.startsWith("\x89PNG");
+    QCOMPARE(qRound(size.width() / size.height() * 100), square ? 100 : 150); // proportions kept
+    QVERIFY(matches(picture.render(QSize(30, 20)).pixel(15, 10), Qt::black));
 }
 
 QTEST_MAIN(TestPicture)
