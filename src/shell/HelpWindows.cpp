@@ -13,6 +13,28 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// Twenty times the longest help text of the default content. A longer one
+// (a list saved under a help text's name) would take its page seconds to lay
+// out at every opening: its beginning is shown, with a note.
+constexpr qsizetype kLongestHelpText = 64000;
+
+QString helpText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (text.size() + line.size() > kLongestHelpText)
+            return text + QStringLiteral("\n(Hjelpeteksten er for lang; resten vises ikke.)");
+        if (!text.isEmpty())
+            text += u'\n';
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
 TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QList<Page> &pages,
                                  int memoPixels, QSize size)
     : QWidget(&main, Qt::Window | Qt::WindowStaysOnTopHint), m_main(main), m_pages(pages)
@@ -79,7 +101,7 @@ void TextPagesWindow::FormShow()
         const QString path = m_main.paths().help(m_pages[i].file);
         QString error;
         if (const auto lines = content::readTextLines(path, &error))
-            m_memos[i]->setPlainText(lines->join(u'\n'));
+            m_memos[i]->setPlainText(helpText(*lines));
         else // a quiet note on the page rather than a box over the task
             m_memos[i]->setPlainText(QStringLiteral("Hjelpeteksten mangler.\n\n") + error);
     }

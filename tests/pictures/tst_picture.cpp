@@ -3,6 +3,7 @@
 // Inkscape and LibreOffice (see fixtures/README.md).
 
 #include "Probes.h"
+#include "support/BlackPng.h"
 #include "pictures/Picture.h"
 
 #include <QBuffer>
@@ -29,47 +30,6 @@ QString copyAs(const QString &from, const QTemporaryDir &dir, const QString &nam
 }
 
 const QColor none(Qt::transparent);
-
-quint32 crc32(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &body)
-{
-    QByteArray out;
-    const auto u32 = [&out](quint32 v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out += char(v >> shift);
-    };
-    u32(quint32(body.size()));
-    const QByteArray typed = QByteArray(type, 4) + body;
-    out += typed;
-    u32(crc32(typed));
-    return out;
-}
-
-// A PNG of `width` × `height` black pixels of `bits` bits each (grey, or
-// RGBA when `bits` is 32), whose data stops after `rows` rows: small files
-// that decode to very large images.
-QByteArray blackPng(quint32 width, quint32 height, int bits, quint32 rows)
-{
-    QByteArray header;
-    for (const quint32 v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header += char(v >> shift);
-    header += bits == 32 ? QByteArray("\x08\x06\0\0\0", 5) : QByteArray(1, char(bits)) + QByteArray(4, '\0');
-    const qsizetype rowBytes = 1 + (qsizetype(width) * bits + 7) / 8; // a filter byte, then the pixels
-    const QByteArray data = qCompress(QByteArray(rowBytes * rows, '\0'), 9).mid(4); // the zlib stream alone
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
-           + pngChunk("IEND", {});
-}
 
 } // namespace
 
@@ -284,10 +244,10 @@ void TestPicture::hugePicturesStayBounded_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("shown");
 
-    QTest::newRow("20000 x 20000, one bit a pixel, whole") << blackPng(20000, 20000, 1, 20000) << -1;
-    QTest::newRow("20000 x 20000 RGBA, data cut short") << blackPng(20000, 20000, 32, 10) << 0;
-    QTest::newRow("5000 x 5000 grey, whole") << blackPng(5000, 5000, 8, 5000) << 1;
-    QTest::newRow("1000 x 1000 grey: an ordinary picture") << blackPng(1000, 1000, 8, 1000) << 1;
+    QTest::newRow("20000 x 20000, one bit a pixel, whole") << testpng::blackPng(20000, 20000, 1, 20000) << -1;
+    QTest::newRow("20000 x 20000 RGBA, data cut short") << testpng::blackPng(20000, 20000, 32, 10) << 0;
+    QTest::newRow("5000 x 5000 grey, whole") << testpng::blackPng(5000, 5000, 8, 5000) << 1;
+    QTest::newRow("1000 x 1000 grey: an ordinary picture") << testpng::blackPng(1000, 1000, 8, 1000) << 1;
 
     QImage photo(6000, 4000, QImage::Format_Grayscale8); // a photo from a camera
     photo.fill(0);

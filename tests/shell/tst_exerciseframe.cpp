@@ -25,6 +25,7 @@ private slots:
     void escInHelpClosesOnlyHelp();
     void openHelpKeepsItsPage();
     void missingHelpTextIsShownOnThePage();
+    void hugeHelpTextIsCut();
     void siblingKeys();
     void readingLevelKeys_data();
     void readingLevelKeys();
@@ -192,6 +193,24 @@ void TestExerciseFrame::missingHelpTextIsShownOnThePage()
     }
     QVERIFY(help->memo(0)->toPlainText().contains("Tallbehandling1.hlp"));
     QVERIFY(p.messages.infos.size() == 0); // quietly on the page, no box over the task
+}
+
+// A help text of 200 000 lines would take the page seconds to lay out at
+// every opening: the page shows its beginning and says the rest is left out.
+void TestExerciseFrame::hugeHelpTextIsCut()
+{
+    Program p;
+    QByteArray text;
+    for (int i = 0; i < 200000; ++i)
+        text += "Linje " + QByteArray::number(i) + " av hjelpeteksten.\r\n";
+    p.write("Hjelp/Lese1.hlp", text);
+    HelpWindow *help = p.main->helpWindow(0);
+    help->show();
+    const QString shown = help->memo(0)->toPlainText();
+    QVERIFY2(shown.size() < 70000, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith("Linje 0 av hjelpeteksten.\nLinje 1 av"));
+    QVERIFY(shown.endsWith("(Hjelpeteksten er for lang; resten vises ikke.)"));
+    QVERIFY(p.messages.infos.isEmpty());
 }
 
 void TestExerciseFrame::siblingKeys()

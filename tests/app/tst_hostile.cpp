@@ -1,0 +1,78 @@
+// Every exercise window on content a teacher should never have, but may:
+// lists of 200 000 lines, lines of 10 000 characters, lists of random bytes,
+// and pictures that are huge or hostile. Each window is opened through the
+// main menu on such a folder and driven by a short seeded monkey run: under
+// the sanitizers it must neither crash nor hang, and what it tells the
+// teacher must fit in a message box. (How long each event takes is measured
+// by bench/bench_hostile, never here.)
+
+#include "Monkey.h"
+
+#include "app/ExerciseWindows.h"
+#include "shell/ExerciseWindow.h"
+#include "shell/Tasks.h"
+
+#include "HostileContent.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+class TestHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowTakesHostileContent_data();
+    void everyWindowTakesHostileContent();
+};
+
+void TestHostile::everyWindowTakesHostileContent_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : hostile::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestHostile::everyWindowTakesHostileContent()
+{
+    QFETCH(QString, kind);
+    const QString content = QStringLiteral(DEFAULT_CONTENT);
+    if (!QFileInfo(content).isDir())
+        QSKIP("the default content folder is not built");
+
+    Program program(QSize(1024, 768), QByteArray("SisteTema = 1\r\n"), false);
+    copyContent(content, program);
+    QVERIFY(hostile::spoil(program.dir.path(), kind));
+    createExerciseWindows(*program.main); // the letters window reads its list when made
+
+    Monkey monkey(program, 20261214u);
+    // KVISTUM_HOSTILE_TIMES=1 prints each window's slowest event (bench/hostile.sh).
+    const bool print = qEnvironmentVariableIntValue("KVISTUM_HOSTILE_TIMES") != 0;
+    qint64 slowest = 0;
+    QString slowestWhat;
+    if (print)
+        monkey.timed = [&](qint64 ns, const QString &what) {
+            if (ns > slowest) {
+                slowest = ns;
+                slowestWhat = what;
+            }
+        };
+    for (int theme = 0; theme < tasks::themeCount; ++theme)
+        for (int index = 0; index < tasks::tasksPerTheme; ++index) {
+            slowest = 0;
+            const int tag = tasks::tag(theme, index);
+            const QString failure = monkey.drive(tag, 25);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            if (print)
+                qInfo("%s, task %d (%s): slowest event %.1f ms (%s)", qPrintable(kind), tag,
+                      program.main->exercise(tag)->metaObject()->className(), slowest / 1e6, qPrintable(slowestWhat));
+        }
+
+    // A box the teacher can read: a few lines, not one per bad line.
+    const QStringList told = program.messages.infos + program.messages.errors;
+    qInfo("%lld messages", static_cast<long long>(told.size()));
+    for (const QString &text : told)
+        QVERIFY2(text.size() < 2000 && text.count(u'\n') < 30, qPrintable(text.left(300)));
+}
+
+QTEST_MAIN(TestHostile)
+#include "tst_hostile.moc"

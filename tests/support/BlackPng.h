@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// Small PNG files that decode to very large images, built by hand (with the
+// checksums a decoder verifies) so that no test allocates the image itself.
+namespace testpng {
+
+inline quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+inline QByteArray pngChunk(const char *type, const QByteArray &body)
+{
+    QByteArray out;
+    const auto u32 = [&out](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char(v >> shift);
+    };
+    u32(quint32(body.size()));
+    const QByteArray typed = QByteArray(type, 4) + body;
+    out += typed;
+    u32(crc32(typed));
+    return out;
+}
+
+// A PNG of `width` × `height` black pixels of `bits` bits each (grey, or
+// RGBA when `bits` is 32), whose data stops after `rows` rows: small files
+// that decode to very large images.
+inline QByteArray blackPng(quint32 width, quint32 height, int bits, quint32 rows)
+{
+    QByteArray header;
+    for (const quint32 v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += char(v >> shift);
+    header += bits == 32 ? QByteArray("\x08\x06\0\0\0", 5) : QByteArray(1, char(bits)) + QByteArray(4, '\0');
+    const qsizetype rowBytes = 1 + (qsizetype(width) * bits + 7) / 8; // a filter byte, then the pixels
+    const QByteArray data = qCompress(QByteArray(rowBytes * rows, '\0'), 9).mid(4); // the zlib stream alone
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
+           + pngChunk("IEND", {});
+}
+
+} // namespace testpng

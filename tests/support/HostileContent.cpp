@@ -1,0 +1,149 @@
+#include "HostileContent.h"
+
+#include "BlackPng.h"
+#include "WavBytes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <functional>
+
+namespace hostile {
+
+namespace {
+
+// The lists in the folder and its help texts.
+QStringList textFiles(const QString &folder)
+{
+    QStringList files;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files))
+        files << folder + u'/' + name;
+    QDirIterator help(folder + QStringLiteral("/Hjelp"), QDir::Files);
+    while (help.hasNext())
+        files << help.next();
+    return files;
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+bool rewrite(const QString &path, const std::function<QByteArray(const QByteArray &)> &change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray spoiled = change(file.readAll());
+    return file.resize(0) && file.seek(0) && file.write(spoiled) == spoiled.size();
+}
+
+QList<QByteArray> nonEmptyLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : text.split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+QByteArray manyLines(const QByteArray &text)
+{
+    const QList<QByteArray> lines = nonEmptyLines(text);
+    QByteArray out;
+    for (int i = 0; i < 200000 && !lines.isEmpty(); ++i)
+        out += lines[i % lines.size()] + "\r\n";
+    return out;
+}
+
+QByteArray longLines(const QByteArray &text)
+{
+    QByteArray out;
+    int i = 0;
+    for (const QByteArray &line : nonEmptyLines(text))
+        out += (i++ % 2 ? QByteArray() : QByteArray(10000, char('A' + i % 26))) + line + "\r\n";
+    return out;
+}
+
+QByteArray randomBytes()
+{
+    QByteArray bytes(5 * 1024 * 1024, '\0');
+    QRandomGenerator random(5);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
+QList<QByteArray> hostilePictures()
+{
+    QByteArray laughs = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY l0 'ha'>\n";
+    for (int level = 1; level <= 9; ++level) {
+        laughs += "<!ENTITY l" + QByteArray::number(level) + " '";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&l" + QByteArray::number(level - 1) + ";";
+        laughs += "'>\n";
+    }
+    laughs += "]>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><text>&l9;</text></svg>\n";
+    return {testpng::blackPng(20000, 20000, 32, 10), testpng::blackPng(20000, 20000, 1, 20000),
+            testpng::blackPng(5000, 5000, 8, 5000), laughs};
+}
+
+QList<QByteArray> lyingSounds()
+{
+    using namespace testwav;
+    const QByteArray second(44100, '\0');
+    return {
+        riff(fmt(22050) + chunk("data", QByteArray(2000, 0), 0xFFFFFFF0)), // 4 GB declared
+        riff(fmt(22050, 0) + chunk("data", second)),                       // no channels
+        riff(chunk("data", second) + fmt(22050)),                          // data before format
+        riff(fmt(22050) + chunk("LIST", {}, 0x7FFFFFF0) + chunk("data", second)), // a chunk past the end
+        riff(fmt(0x7FFFFFFF, 1, 8) + chunk("data", second)),               // a rate no device has
+        "RIFF" + le32(0xFFFFFFFF) + "WAVE",                                // a header and nothing
+    };
+}
+
+bool replaceEach(const QStringList &files, const QList<QByteArray> &contents)
+{
+    int i = 0;
+    for (const QString &path : files)
+        if (!rewrite(path, [&](const QByteArray &) { return contents[i++ % contents.size()]; }))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QStringList kinds()
+{
+    return {QStringLiteral("many-lines"), QStringLiteral("long-lines"), QStringLiteral("random-bytes"),
+            QStringLiteral("pictures"), QStringLiteral("sounds")};
+}
+
+bool spoil(const QString &folder, const QString &kind)
+{
+    const auto each = [](const QStringList &files, const std::function<QByteArray(const QByteArray &)> &change) {
+        return std::all_of(files.begin(), files.end(), [&](const QString &f) { return rewrite(f, change); });
+    };
+    if (kind == QLatin1String("many-lines"))
+        return each(textFiles(folder), manyLines);
+    if (kind == QLatin1String("long-lines"))
+        return each(textFiles(folder), longLines);
+    if (kind == QLatin1String("random-bytes")) {
+        const QByteArray bytes = randomBytes();
+        return each(textFiles(folder), [&](const QByteArray &) { return bytes; });
+    }
+    if (kind == QLatin1String("pictures"))
+        return replaceEach(filesUnder(folder + QStringLiteral("/Figurer")), hostilePictures());
+    if (kind == QLatin1String("sounds"))
+        return replaceEach(filesUnder(folder + QStringLiteral("/LydFiler")) + filesUnder(folder + QStringLiteral("/OrdListe")),
+                           lyingSounds());
+    return false;
+}
+
+} // namespace hostile
