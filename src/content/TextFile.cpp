@@ -95,9 +95,13 @@ TextFile decodeText(QByteArrayView bytes)
     return file;
 }
 
-std::optional<TextFile> readTextFile(const QString &path, QString *error)
+namespace {
+
+// The bytes of a regular file: all of them, refusing a file of more than
+// MaxTextFileSize, or (`start`) its first `limit` bytes, whatever its size.
+std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool start, QString *error)
 {
-    const auto fail = [error](const QString &why) -> std::optional<TextFile> {
+    const auto fail = [error](const QString &why) -> std::optional<QByteArray> {
         if (error)
             *error = why;
         return std::nullopt;
@@ -108,20 +112,38 @@ std::optional<TextFile> readTextFile(const QString &path, QString *error)
         return fail(QStringLiteral("Finner ikke filen : %1").arg(path));
     if (!info.isFile())
         return fail(QStringLiteral("%1 er ikke en fil").arg(path));
-    if (info.size() > MaxTextFileSize)
+    if (!start && info.size() > limit)
         return fail(QStringLiteral("%1 er større enn 10 MB").arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Kan ikke åpne filen: %1").arg(path));
     // The file may have grown since it was measured: never read past the limit.
-    const QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (bytes.size() > MaxTextFileSize)
+    const QByteArray bytes = file.read(start ? limit : limit + 1);
+    if (bytes.size() > limit)
         return fail(QStringLiteral("%1 er større enn 10 MB").arg(path));
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("Kan ikke lese filen: %1").arg(path));
+    return bytes;
+}
 
-    return decodeText(bytes);
+} // namespace
+
+std::optional<TextFile> readTextFile(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = readBytes(path, MaxTextFileSize, false, error);
+    if (!bytes)
+        return std::nullopt;
+    return decodeText(*bytes);
+}
+
+std::optional<QStringList> readTextStart(const QString &path, qint64 maxBytes, bool *cut, QString *error)
+{
+    const std::optional<QByteArray> bytes = readBytes(path, maxBytes, true, error);
+    if (!bytes)
+        return std::nullopt;
+    *cut = bytes->size() == maxBytes && QFileInfo(path).size() > maxBytes;
+    return decodeText(*bytes).lines;
 }
 
 std::optional<QStringList> readTextLines(const QString &path, QString *error)

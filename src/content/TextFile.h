@@ -64,6 +64,11 @@ TextFile decodeText(QByteArrayView bytes);
 // read, or is too large; *error then says why, in Norwegian, with the path.
 std::optional<TextFile> readTextFile(const QString &path, QString *error = nullptr);
 
+// The lines of the first `maxBytes` bytes of a regular file of any size, for
+// a text that is only shown (the last line may be cut where the bytes stop);
+// *cut says whether the file holds more.
+std::optional<QStringList> readTextStart(const QString &path, qint64 maxBytes, bool *cut, QString *error = nullptr);
+
 // The lines alone: the form every window uses.
 std::optional<QStringList> readTextLines(const QString &path, QString *error = nullptr);
 

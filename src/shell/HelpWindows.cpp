@@ -20,17 +20,21 @@ namespace {
 // out at every opening: its beginning is shown, with a note.
 constexpr qsizetype kLongestHelpText = 64000;
 
-QString helpText(const QStringList &lines)
+// Enough bytes for that many characters in any encoding of the help texts.
+constexpr qint64 kHelpBytes = 4 * kLongestHelpText;
+
+QString helpText(const QStringList &lines, bool cut)
 {
+    const QString note = QStringLiteral("\n(Hjelpeteksten er for lang; resten vises ikke.)");
     QString text;
     for (const QString &line : lines) {
         if (text.size() + line.size() > kLongestHelpText)
-            return text + QStringLiteral("\n(Hjelpeteksten er for lang; resten vises ikke.)");
+            return text + note;
         if (!text.isEmpty())
             text += u'\n';
         text += line;
     }
-    return text;
+    return cut ? text + note : text;
 }
 
 } // namespace
@@ -100,8 +104,9 @@ void TextPagesWindow::FormShow()
     for (int i = 0; i < m_pages.size(); ++i) {
         const QString path = m_main.paths().help(m_pages[i].file);
         QString error;
-        if (const auto lines = content::readTextLines(path, &error))
-            m_memos[i]->setPlainText(helpText(*lines));
+        bool cut = false;
+        if (const auto lines = content::readTextStart(path, kHelpBytes, &cut, &error))
+            m_memos[i]->setPlainText(helpText(*lines, cut));
         else // a quiet note on the page rather than a box over the task
             m_memos[i]->setPlainText(QStringLiteral("Hjelpeteksten mangler.\n\n") + error);
     }
