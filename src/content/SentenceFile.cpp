@@ -20,8 +20,14 @@ SentenceFit fit(const Sentence &sentence, SentenceWindow window)
 
 QString tooLongMessage(const QStringList &sentences)
 {
-    if (sentences.size() == 1)
-        return QStringLiteral("Setningen er for lang: ") + sentences.first();
+    // Far longer than any sentence a window takes; a longer line (a whole
+    // text without breaks) is named by its beginning, so the box fits.
+    constexpr qsizetype longestShown = 100;
+    if (sentences.size() == 1) {
+        const QString &sentence = sentences.first();
+        return QStringLiteral("Setningen er for lang: ")
+               + (sentence.size() > longestShown ? sentence.left(longestShown) + u'…' : sentence);
+    }
     return QStringLiteral("%1 setninger er for lange og blir hoppet over").arg(sentences.size());
 }
 

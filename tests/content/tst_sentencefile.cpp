@@ -57,6 +57,9 @@ void TestSentenceFile::tooLongMessage()
 {
     QCOMPARE(content::tooLongMessage({"Det var en gang"}), QStringLiteral("Setningen er for lang: Det var en gang"));
     QCOMPARE(content::tooLongMessage({"a", "b", "c"}), QStringLiteral("3 setninger er for lange og blir hoppet over"));
+    // A line of 10 000 letters fits no message box: its beginning is named.
+    const QString huge = QString(40, u'b') + QString(10000, u'a');
+    QCOMPARE(content::tooLongMessage({huge}), "Setningen er for lang: " + huge.left(100) + u'…');
 }
 
 void TestSentenceFile::wordSpans_data()
