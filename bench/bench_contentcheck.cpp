@@ -2,15 +2,19 @@
 // one list replaced by a big or broken one. One case per run, so that the peak
 // memory printed is the case's own.
 //
-//   bench_contentcheck CONTENT_DIR long-words|many-lines|random-bytes
+//   bench_contentcheck CONTENT_DIR long-words|many-lines|random-bytes|pictures|sounds
 //
 // long-words:   50 words of 10 000 letters in "SkriveOrd2.txt"
 // many-lines:   200 000 lines in "LeseOrd2.txt", each naming a missing sound
 // random-bytes: 5 MB of random bytes as "LeseSetn.txt"
+// pictures:     every picture huge or hostile, sounds: every sound a WAV
+//               file whose header lies (as tst_hostile spoils them)
 //
 // Prints the time of the check, its findings and the peak RSS.
 
 #include "content/ContentCheck.h"
+
+#include "HostileContent.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -71,14 +75,17 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR long-words|many-lines|random-bytes\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CONTENT_DIR long-words|many-lines|random-bytes|pictures|sounds\n", argv[0]);
         return 2;
     }
     QTemporaryDir dir;
     QString list;
-    const QByteArray bytes = caseBytes(QString::fromLocal8Bit(argv[2]), &list);
-    if (list.isEmpty() || !copyFolder(QString::fromLocal8Bit(argv[1]), dir.path())
-        || !writeFile(dir.filePath(list), bytes)) {
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    const QByteArray bytes = caseBytes(name, &list);
+    // One list replaced, or (no list for the case) every picture or sound.
+    bool spoiled = copyFolder(QString::fromLocal8Bit(argv[1]), dir.path());
+    spoiled = spoiled && (list.isEmpty() ? hostile::spoil(dir.path(), name) : writeFile(dir.filePath(list), bytes));
+    if (!spoiled) {
         std::fprintf(stderr, "cannot set up the case\n");
         return 1;
     }

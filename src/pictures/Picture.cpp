@@ -10,7 +10,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace pictures {
 
@@ -18,9 +17,9 @@ namespace {
 
 constexpr qint64 maxFileSize = 32 << 20;
 // More than any screen shows (64 MB at four bytes a pixel). A larger raster
-// is read smaller when its decoder can do that without holding the whole (a
-// camera's JPEG), and is otherwise refused: a small file must not take
-// hundreds of megabytes and seconds to decode.
+// is read smaller when its decoder can do that cheaply (a camera's JPEG), and
+// is otherwise refused: a small file must not take hundreds of megabytes and
+// seconds to decode.
 constexpr qint64 maxPixels = 4096 * 4096;
 
 QImage readImage(const QByteArray &data, const char *format)
@@ -30,10 +29,16 @@ QImage readImage(const QByteArray &data, const char *format)
     QImageReader reader(&buffer, format); // the format sniffed, never the name's
     const QSize size = reader.size();     // from the header alone
     if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
-        if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+        // The JPEG decoder reads halves, quarters and eighths directly, with
+        // no full-size image in between. Other decoders read every pixel
+        // whatever the size asked for (PNG's own scaling takes longer than
+        // reading the picture whole): such a picture is refused.
+        if (qstrcmp(format, "jpeg") != 0)
             return {};
-        const double scale = std::sqrt(double(maxPixels) / (double(size.width()) * size.height()));
-        reader.setScaledSize(QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
+        QSize scaled = size;
+        while (qint64(scaled.width()) * scaled.height() > maxPixels)
+            scaled = QSize(std::max(1, scaled.width() / 2), std::max(1, scaled.height() / 2));
+        reader.setScaledSize(scaled);
     }
     return reader.read();
 }

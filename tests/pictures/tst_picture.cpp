@@ -3,7 +3,7 @@
 // Inkscape and LibreOffice (see fixtures/README.md).
 
 #include "Probes.h"
-#include "support/BlackPng.h"
+#include "support/HostilePictures.h"
 #include "pictures/Picture.h"
 
 #include <QBuffer>
@@ -235,47 +235,37 @@ void TestPicture::brokenGivesNull()
 }
 
 // Pictures that would take far more memory than the screen can show: a
-// raster picture of more than 4096 x 4096 pixels is read smaller, which the
-// PNG and JPEG decoders do a few rows at a time, or refused, never decoded
+// raster picture of more than 4096 x 4096 pixels is read smaller where the
+// decoder does that cheaply (JPEG) and is otherwise refused, never decoded
 // whole to a hundred megabytes and more. An SVG that expands entities
-// without end is refused. "shown": 1 shown, 0 refused, -1 either.
+// without end is refused.
 void TestPicture::hugePicturesStayBounded_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("shown");
 
-    QTest::newRow("20000 x 20000, one bit a pixel, whole") << testpng::blackPng(20000, 20000, 1, 20000) << -1;
-    QTest::newRow("20000 x 20000 RGBA, data cut short") << testpng::blackPng(20000, 20000, 32, 10) << 0;
-    QTest::newRow("5000 x 5000 grey, whole") << testpng::blackPng(5000, 5000, 8, 5000) << 1;
-    QTest::newRow("1000 x 1000 grey: an ordinary picture") << testpng::blackPng(1000, 1000, 8, 1000) << 1;
+    QTest::newRow("20000 x 20000, one bit a pixel, whole") << testpictures::blackPng(20000, 20000, 1, 20000) << false;
+    QTest::newRow("20000 x 20000 RGBA, data cut short") << testpictures::blackPng(20000, 20000, 32, 10) << false;
+    QTest::newRow("5000 x 5000 grey, whole") << testpictures::blackPng(5000, 5000, 8, 5000) << false;
+    QTest::newRow("1000 x 1000 grey: an ordinary picture") << testpictures::blackPng(1000, 1000, 8, 1000) << true;
 
     QImage photo(6000, 4000, QImage::Format_Grayscale8); // a photo from a camera
     photo.fill(0);
     QBuffer jpeg;
     jpeg.open(QIODevice::WriteOnly);
     photo.save(&jpeg, "jpeg", 50);
-    QTest::newRow("6000 x 4000 JPEG") << jpeg.data() << 1;
+    QTest::newRow("6000 x 4000 JPEG") << jpeg.data() << true;
 
-    // "Billion laughs": ten levels of ten entities, 10^9 copies of "ha".
-    QByteArray svg = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY l0 'ha'>\n";
-    for (int level = 1; level <= 9; ++level) {
-        svg += "<!ENTITY l" + QByteArray::number(level) + " '";
-        for (int i = 0; i < 10; ++i)
-            svg += "&l" + QByteArray::number(level - 1) + ";";
-        svg += "'>\n";
-    }
-    svg += "]>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><text>&l9;</text></svg>\n";
-    QTest::newRow("SVG with entity expansion") << svg << 0;
+    QTest::newRow("SVG with entity expansion") << testpictures::entityExpansionSvg() << false;
 }
 
 void TestPicture::hugePicturesStayBounded()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, shown);
+    QFETCH(bool, shown);
     const Picture picture = Picture::fromData(bytes);
-    if (shown >= 0)
-        QCOMPARE(int(!picture.isNull()), shown);
-    if (picture.isNull())
+    QCOMPARE(!picture.isNull(), shown);
+    if (!shown)
         return;
     const QSizeF size = picture.size();
     QVERIFY2(size.width() * size.height() <= 4096 * 4096,

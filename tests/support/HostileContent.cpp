@@ -1,6 +1,6 @@
 #include "HostileContent.h"
 
-#include "BlackPng.h"
+#include "HostilePictures.h"
 #include "WavBytes.h"
 
 #include <QDir>
@@ -82,16 +82,8 @@ QByteArray randomBytes()
 
 QList<QByteArray> hostilePictures()
 {
-    QByteArray laughs = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY l0 'ha'>\n";
-    for (int level = 1; level <= 9; ++level) {
-        laughs += "<!ENTITY l" + QByteArray::number(level) + " '";
-        for (int i = 0; i < 10; ++i)
-            laughs += "&l" + QByteArray::number(level - 1) + ";";
-        laughs += "'>\n";
-    }
-    laughs += "]>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><text>&l9;</text></svg>\n";
-    return {testpng::blackPng(20000, 20000, 32, 10), testpng::blackPng(20000, 20000, 1, 20000),
-            testpng::blackPng(5000, 5000, 8, 5000), laughs};
+    return {testpictures::blackPng(20000, 20000, 32, 10), testpictures::blackPng(20000, 20000, 1, 20000),
+            testpictures::blackPng(5000, 5000, 8, 5000), testpictures::entityExpansionSvg()};
 }
 
 QList<QByteArray> lyingSounds()

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// Small PNG files that decode to very large images, built by hand (with the
-// checksums a decoder verifies) so that no test allocates the image itself.
-namespace testpng {
+// Small picture files that would take a decoder far too much memory or time:
+// PNG files that decode to very large images, built by hand (with the
+// checksums a decoder verifies) so that no test allocates the image itself,
+// and an SVG that expands entities without end.
+namespace testpictures {
 
 inline quint32 crc32(QByteArrayView bytes)
 {
@@ -48,4 +50,17 @@ inline QByteArray blackPng(quint32 width, quint32 height, int bits, quint32 rows
            + pngChunk("IEND", {});
 }
 
-} // namespace testpng
+// "Billion laughs": ten levels of ten entities, 10^9 copies of "ha".
+inline QByteArray entityExpansionSvg()
+{
+    QByteArray svg = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY l0 'ha'>\n";
+    for (int level = 1; level <= 9; ++level) {
+        svg += "<!ENTITY l" + QByteArray::number(level) + " '";
+        for (int i = 0; i < 10; ++i)
+            svg += "&l" + QByteArray::number(level - 1) + ";";
+        svg += "'>\n";
+    }
+    return svg + "]>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><text>&l9;</text></svg>\n";
+}
+
+} // namespace testpictures
