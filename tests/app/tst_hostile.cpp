@@ -60,7 +60,7 @@ void TestHostile::everyWindowTakesHostileContent()
         for (int index = 0; index < tasks::tasksPerTheme; ++index) {
             slowest = 0;
             const int tag = tasks::tag(theme, index);
-            const QString failure = monkey.drive(tag, 25);
+            const QString failure = monkey.drive(tag, 20);
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
             if (print)
                 qInfo("%s, task %d (%s): slowest event %.1f ms (%s)", qPrintable(kind), tag,

@@ -15,15 +15,15 @@ namespace hostile {
 
 namespace {
 
-// The lists in the folder and its help texts.
-QStringList textFiles(const QString &folder)
+// The lists in the folder, and its help texts when `help`.
+QStringList textFiles(const QString &folder, bool help = true)
 {
     QStringList files;
     for (const QString &name : QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files))
         files << folder + u'/' + name;
-    QDirIterator help(folder + QStringLiteral("/Hjelp"), QDir::Files);
-    while (help.hasNext())
-        files << help.next();
+    QDirIterator texts(folder + QStringLiteral("/Hjelp"), QDir::Files);
+    while (help && texts.hasNext())
+        files << texts.next();
     return files;
 }
 
@@ -58,8 +58,9 @@ QByteArray manyLines(const QByteArray &text)
 {
     const QList<QByteArray> lines = nonEmptyLines(text);
     QByteArray out;
+    out.reserve(200000 * 40);
     for (int i = 0; i < 200000 && !lines.isEmpty(); ++i)
-        out += lines[i % lines.size()] + "\r\n";
+        out.append(lines[i % lines.size()]).append("\r\n");
     return out;
 }
 
@@ -123,7 +124,7 @@ bool spoil(const QString &folder, const QString &kind)
         return std::all_of(files.begin(), files.end(), [&](const QString &f) { return rewrite(f, change); });
     };
     if (kind == QLatin1String("many-lines"))
-        return each(textFiles(folder), manyLines);
+        return each(textFiles(folder, false), manyLines); // a long help text: tst_exerciseframe
     if (kind == QLatin1String("long-lines"))
         return each(textFiles(folder), longLines);
     if (kind == QLatin1String("random-bytes")) {

@@ -7,7 +7,7 @@
 // go wrong at scale, for the tests and benchmarks of large and hostile
 // content:
 //
-//   many-lines    every list and help text repeated to 200 000 lines
+//   many-lines    every list repeated to 200 000 lines
 //   long-lines    every other line of them begins with 10 000 letters
 //   random-bytes  every list and help text is 5 MB of random bytes
 //   pictures      every picture is a huge PNG (20 000 x 20 000, whole or cut
