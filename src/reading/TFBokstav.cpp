@@ -49,7 +49,7 @@ void TFBokstav::FormCreate()
         const content::LetterLine page = content::parseLetterLine(line);
         TxtList.append(page.letter);
         TxtList2.append(page.word);
-        FigList.append(main.paths().picture(page.picture));
+        FigList.append(page.picture); // found in the folder when shown: a list may be long
         LydList.append(page.soundCode);
     }
 }
@@ -185,7 +185,7 @@ void TFBokstav::fitPicture()
 {
     // A picture that cannot be read leaves the place empty; the content check
     // names it.
-    if (!Image1->load(FigList.at(PageIndx)))
+    if (!Image1->load(main.paths().picture(FigList.at(PageIndx))))
         return;
     using kv::round;
     const QSizeF picture = Image1->pictureSize();
@@ -390,7 +390,7 @@ reading::LetterPage TFBokstav::sheet(int page) const
     sheet.letterColour = content::letterColour(sheet.letter, main.KonsonantBlaa);
     sheet.upperCase = upper;
     sheet.word = content::inCase(TxtList2.at(page), upper);
-    sheet.picture = pictures::Picture::load(FigList.at(page));
+    sheet.picture = pictures::Picture::load(main.paths().picture(FigList.at(page)));
     if (!sheet.picture.isNull())
         sheet.pictureAspect = sheet.picture.size().width() / sheet.picture.size().height();
     return sheet;

@@ -91,6 +91,6 @@ private:
     QStringList ComboList;
     QStringList TxtList;
     QStringList TxtList2;
-    QStringList FigList;
+    QStringList FigList; // picture names as the list gives them
     QStringList LydList;
 };

@@ -14,6 +14,7 @@
 
 #include "HostileContent.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -42,11 +43,16 @@ void TestHostile::everyWindowTakesHostileContent()
     Program program(QSize(1024, 768), QByteArray("SisteTema = 1\r\n"), false);
     copyContent(content, program);
     QVERIFY(hostile::spoil(program.dir.path(), kind));
+    // KVISTUM_HOSTILE_TIMES=1 prints how long the windows take to be made
+    // and each window's slowest event (bench/hostile.sh).
+    const bool print = qEnvironmentVariableIntValue("KVISTUM_HOSTILE_TIMES") != 0;
+    QElapsedTimer made;
+    made.start();
     createExerciseWindows(*program.main); // the letters window reads its list when made
+    if (print)
+        qInfo("%s: the windows made in %.1f ms", qPrintable(kind), made.nsecsElapsed() / 1e6);
 
     Monkey monkey(program, 20261214u);
-    // KVISTUM_HOSTILE_TIMES=1 prints each window's slowest event (bench/hostile.sh).
-    const bool print = qEnvironmentVariableIntValue("KVISTUM_HOSTILE_TIMES") != 0;
     qint64 slowest = 0;
     QString slowestWhat;
     if (print)
