@@ -1,8 +1,8 @@
 // A stand-in for the program's start and exit, for the tests that kill it:
 //
-//   settings_writer save FOLDER CONFIG   reads the settings of FOLDER, then
-//                                        saves two different records in turn,
-//                                        without end, until it is killed
+//   settings_writer save FOLDER CONFIG   reads the settings of FOLDER, prints
+//                                        "saving", then saves two different
+//                                        records in turn until it is killed
 //   settings_writer read FOLDER CONFIG   reads them once and prints what it
 //                                        read (the file as it would be saved)
 //                                        and every message, then exits
@@ -45,6 +45,8 @@ int main(int argc, char *argv[])
         std::fputs(read.write(read.SisteTema).constData(), stdout);
         return 0;
     }
+    std::puts("saving"); // the test may now kill it inside the saves
+    std::fflush(stdout);
     for (int which = 1;; which = 1 - which)
         if (!file.write(savedRecord(which), savedTheme(which), messages))
             return 1;

@@ -51,8 +51,9 @@ private slots:
     void unreadableFileKeepsTheDefaults();
 };
 
-// The save loop is killed at 200 moments spread over its start (reading the
-// settings, removing what an earlier kill left) and its saves. After every
+// The save loop is killed at 200 moments: half spread over its start
+// (reading the settings, removing what an earlier kill left) and the first
+// saves, half within 20 ms of the saves beginning. After every
 // kill "SetUp.def" is byte for byte one of the two files it saves, never a
 // mix, a part or nothing; and once they are old, a start removes the
 // temporary files the kills left.
@@ -67,8 +68,7 @@ void TestSettingsKill::killedAnywhereLeavesOneWholeFile()
         file.write(files[0]);
     }
 
-    // How long a start takes in this build: the kills are spread over one
-    // and a half times that, so about a third fall into the saves.
+    // How long a start takes in this build.
     QProcess process;
     QElapsedTimer startTime;
     startTime.start();
@@ -82,7 +82,12 @@ void TestSettingsKill::killedAnywhereLeavesOneWholeFile()
         const qsizetype before = temporaries(dir.path()).size();
         process.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("save"), dir.path(), config.path()});
         QVERIFY(process.waitForStarted());
-        ::usleep(useconds_t(random.bounded(spread)));
+        if (run % 2 == 0) {
+            ::usleep(useconds_t(random.bounded(spread)));
+        } else {
+            QVERIFY(process.waitForReadyRead());
+            ::usleep(useconds_t(random.bounded(20000)));
+        }
         QVERIFY(::kill(pid_t(process.processId()), SIGKILL) == 0);
         QVERIFY(process.waitForFinished());
         QVERIFY2(process.exitStatus() == QProcess::CrashExit,
