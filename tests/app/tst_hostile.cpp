@@ -29,8 +29,12 @@ private slots:
 void TestHostile::everyWindowTakesHostileContent_data()
 {
     QTest::addColumn<QString>("kind");
+    // Lying sound headers are the sound device's to refuse (tst_sdlsound,
+    // tst_wavheader): here the sound goes to the recording seam, which reads
+    // no file, so the windows would meet nothing new.
     for (const QString &kind : hostile::kinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+        if (kind != QLatin1String("sounds"))
+            QTest::newRow(qPrintable(kind)) << kind;
 }
 
 void TestHostile::everyWindowTakesHostileContent()
