@@ -4,7 +4,10 @@
 # default content folder, and a short fuzzing run of the metafile reader.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-KVISTUM_EXTRA_PACKAGES=(clang libclang-rt-14-dev) # libFuzzer for the metafile fuzzing run
+KVISTUM_EXTRA_PACKAGES=(
+    clang libclang-rt-14-dev # libFuzzer for the metafile fuzzing run
+    poppler-utils cups       # PDF checks of printed sheets; a private CUPS scheduler for the printing test
+)
 source "$root/scripts/prerequisites.sh"
 
 build=$root/build-test

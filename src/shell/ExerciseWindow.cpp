@@ -5,6 +5,7 @@
 #include "shell/HelpWindows.h"
 #include "shell/KeyPreview.h"
 #include "shell/TFMain.h"
+#include "shell/TUtskrift.h"
 #include "shell/Tasks.h"
 #include "shell/Widgets.h"
 #include "platform/Rounding.h"
@@ -38,7 +39,7 @@ ExerciseWindow::ExerciseWindow(TFMain &main, int tag)
     connect(LukkEndre, &QPushButton::clicked, this, [this] { LukkEndreClick(); });
     P_Endre->hide();
 
-    new KeyPreview(this, [this](QKeyEvent *e) { return FormKeyDown(e); });
+    new KeyPreview(this, [this](QKeyEvent *e) { return !keyForOpenPanel(e) && FormKeyDown(e); });
 }
 
 int ExerciseWindow::theme() const { return tasks::themeOf(m_tag); }
@@ -86,6 +87,8 @@ void ExerciseWindow::FormShow()
 
 void ExerciseWindow::FormClose()
 {
+    if (Utskrift1)
+        Utskrift1->AvbrytClick(); // nothing prints from a closed window
     if (HelpWindow *help = helpWindow())
         help->close();
 }
@@ -110,6 +113,56 @@ void ExerciseWindow::addPrintButton()
 {
     Skriv = bitButton(glyph(Glyph::Print), QStringLiteral("Skriv"), this);
     connect(Skriv, &QPushButton::clicked, this, [this] { SkrivClick(); });
+}
+
+void ExerciseWindow::addPrintFrame(SheetSource &sheets)
+{
+    if (!Skriv)
+        addPrintButton();
+    Utskrift1 = new TUtskrift(this, main.printer(), sheets);
+    connect(Utskrift1, &TUtskrift::okClicked, this, [this] { Utskrift1OKClick(); });
+    connect(Utskrift1, &TUtskrift::avbrytClicked, this, [this] { Utskrift1AvbrytClick(); });
+    connect(Utskrift1, &TUtskrift::printerSelectClicked, this, [this] { Utskrift1PrinterSelectClick(); });
+}
+
+bool ExerciseWindow::printingAll() const { return Utskrift1 && Utskrift1->printingAll(); }
+
+void ExerciseWindow::SkrivClick()
+{
+    if (!Utskrift1)
+        return;
+    if (printingAll()) {
+        beep();
+        return;
+    }
+    Utskrift1->RG1->setItemIndex(0);
+    Utskrift1->Display(2);
+    Utskrift1->OK->setFocus();
+}
+
+void ExerciseWindow::Utskrift1OKClick()
+{
+    Utskrift1->OKClick();
+    Utskrift1->printChosen();
+}
+
+void ExerciseWindow::Utskrift1AvbrytClick() { Utskrift1->AvbrytClick(); }
+
+void ExerciseWindow::Utskrift1PrinterSelectClick() { Utskrift1->PrinterSelectClick(); }
+
+bool ExerciseWindow::keyForOpenPanel(const QKeyEvent *event) const
+{
+    const bool open = P_Endre->isVisible() || (Utskrift1 && Utskrift1->isVisible() && !printingAll());
+    if (!open || (event->modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Backspace: case Qt::Key_Delete:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Space:
+        return true;
+    default:
+        return !event->text().isEmpty() && event->text().front().isPrint();
+    }
 }
 
 void ExerciseWindow::addSetting(QWidget *control)

@@ -99,6 +99,8 @@ void TaskLabel::mouseReleaseEvent(QMouseEvent *event)
 TFMain::TFMain(Environment &env, TMelding01 &melding, QString appDir)
     : QWidget(nullptr), AppDir(std::move(appDir)), m_env(env), m_melding(melding),
       m_paths(AppDir), m_player(env.sound, env.messages),
+      m_printer(env.printers ? *env.printers : m_systemPrinters, env.messages,
+                env.pdfFolder.isEmpty() ? defaultPdfFolder() : env.pdfFolder),
       m_random(env.seed ? *env.seed : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
 {
     setWindowTitle(QStringLiteral("Kvistum 11"));

@@ -9,6 +9,7 @@
 
 #include "content/ContentPaths.h"
 #include "platform/Environment.h"
+#include "shell/Printer.h"
 #include "shell/Settings.h"
 #include "shell/SoundPlayer.h"
 #include "shell/Timer.h"
@@ -76,6 +77,8 @@ public:
     void showExercise(int tag);
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
+    // The one printer of the run: chosen in any window, used by all.
+    Printer &printer() { return m_printer; }
     // Tells the pupil that a key has no use here.
     void showKeyNotUsed();
     TMelding01 &melding() const { return m_melding; }
@@ -122,6 +125,8 @@ private:
     TMelding01 &m_melding;
     content::ContentPaths m_paths;
     SoundPlayer m_player;
+    SystemPrinters m_systemPrinters;
+    Printer m_printer;
     QRandomGenerator m_random;
     std::map<int, ExerciseWindow *> m_exercises;
     std::array<HelpWindow *, 4> m_help{};
