@@ -152,7 +152,7 @@ void ExerciseWindow::Utskrift1PrinterSelectClick() { Utskrift1->PrinterSelectCli
 
 bool ExerciseWindow::keyForOpenPanel(const QKeyEvent *event) const
 {
-    const bool open = P_Endre->isVisible() || (Utskrift1 && Utskrift1->isVisible() && !printingAll());
+    const bool open = Utskrift1 && Utskrift1->isVisible() && !printingAll();
     if (!open || (event->modifiers() & Qt::ControlModifier))
         return false;
     switch (event->key()) {

@@ -100,8 +100,8 @@ protected:
     // The common keys: Esc (with or without Ctrl), F1, F2, PgDn, Num 3,
     // Ctrl+F1..F5, Ctrl+PgDn, and every other Ctrl key consumed.
     bool commonKeys(QKeyEvent *event);
-    // True for a key that belongs to the controls of an open settings panel
-    // or print frame (characters, arrows, Enter), never to the window.
+    // True for a key that belongs to the controls of the open print frame
+    // (characters, arrows, Enter), never to the window.
     bool keyForOpenPanel(const QKeyEvent *event) const;
     void goToTask(int index);
 
