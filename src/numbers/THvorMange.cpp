@@ -3,6 +3,7 @@
 #include "numbers/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
+#include "numbers/DotGrid.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
 #include "shell/Cursor.h"
@@ -123,13 +124,7 @@ void THvorMange::UpdateBullets(int N)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::yellow);
-    const int r = round(36 * s()) / 2;
-    const int cw = picture.width() / 5, rh = picture.height() / 3;
-    for (int i = 1; i <= N; ++i) {
-        const int row = (i - 1) / 5, column = (i - 1) % 5;
-        const int x = cw / 2 + column * cw, y = rh / 2 + row * rh;
-        p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
-    }
+    dots::paintDots(p, picture.rect(), N, round(36 * s()) / 2);
     p.end();
 
     Bullets->setGeometry(P2->rect());
