@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KVISTUM_EXTRA_PACKAGES=(
     clang libclang-rt-14-dev # libFuzzer for the metafile fuzzing run
-    poppler-utils cups       # PDF checks of printed sheets; a private CUPS scheduler for the printing test
+    poppler-utils            # pdfinfo and pdftotext read the printed sheets back
+    cups                     # a private CUPS scheduler for the printing test
 )
 source "$root/scripts/prerequisites.sh"
 

@@ -22,4 +22,21 @@ ClockTime clockTime(double dayFraction)
     return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
+int dayMinutes(double dayFraction)
+{
+    const ClockTime t = clockTime(dayFraction);
+    return t.hour * 60 + t.minute;
+}
+
+int dayMinutes(int hour, int minute)
+{
+    return dayMinutes(dayFraction(hour, minute));
+}
+
+bool sameOnDial(int minutesA, int minutesB)
+{
+    // Both lie in 0-1439, so the remainders are the dial positions.
+    return minutesA % 720 == minutesB % 720;
+}
+
 } // namespace kv

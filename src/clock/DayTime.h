@@ -21,4 +21,13 @@ double dayFraction(int hour, int minute);
 // whole minutes never comes back a minute short.
 ClockTime clockTime(double dayFraction);
 
+// Minutes since midnight, 0-1439, of a time of day read as clockTime reads it: seconds
+// are dropped, 24:05 gives 5 and 0:-5 gives 1435.
+int dayMinutes(double dayFraction);
+int dayMinutes(int hour, int minute);
+
+// True when two times (minutes since midnight) show the same on a twelve-hour dial:
+// 15:20 and 3:20, or 0:00 and 12:00.
+bool sameOnDial(int minutesA, int minutesB);
+
 } // namespace kv

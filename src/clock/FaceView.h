@@ -21,8 +21,15 @@ public:
     // Moves the hands (see ClockFace::setTime) and repaints what changed.
     void setTime(int hour, int minute, int second = 0, bool withSeconds = false);
 
+    int Tag = 0;
+
+signals:
+    // A click with the left button on the face (where the pupil picks a clock).
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     kv::ClockFace m_face;

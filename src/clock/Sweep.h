@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace kv {
 
 // The minute interval of the clock tasks, read from the stored setting: 5, 15, 30 or 60
@@ -24,5 +26,36 @@ struct Sweep {
     // force at this step, so changing it during a sweep changes the last step's rounding.
     bool step(int interval);
 };
+
+// When a sweep over the time of day takes its last step.
+enum class LastStep {
+    WithinFive,     // five minutes or less remain (or a distance below 0, at once)
+    WithinInterval, // one interval or less remains
+};
+
+// A time of day counting forward, five minutes a step, as the digital displays and
+// the small analog clocks do. The last step adds what remains and lands on the
+// nearest multiple of the interval (halves to even); a distance below 0 (a small
+// clock that ends behind the display) is all taken in that one step. The time runs
+// on past midnight, 23:55 to 0:00, and back from 0:00 to 23:xx.
+struct DaySweep {
+    int minutes = 0;   // the time shown, minutes since midnight (0-1439)
+    int remaining = 0; // minutes still to move
+    LastStep rule = LastStep::WithinFive;
+
+    // Takes one step with the interval in force; returns true when it was the last.
+    bool step(int interval);
+    // The time the sweep would stop on with this interval, without moving it.
+    int end(int interval) const;
+};
+
+// Draws sweep distances until one ends on another time than `start`, so that the
+// time always changes when the pupil asks for the next one. After 100 draws that
+// all stay, one interval is taken: it always moves.
+int movingDistance(int start, int interval, LastStep rule, const std::function<int()> &draw);
+
+// The settable clock's buttons: the time (minutes since midnight) moved by `change`
+// minutes (-60, -5, 5 or 60), on a multiple of five, the hour running round the day.
+int moveHands(int minutes, int change);
 
 } // namespace kv

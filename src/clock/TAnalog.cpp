@@ -19,34 +19,9 @@ const QColor kCream(255, 255, 128);
 const QColor kNavy(0, 0, 128);
 const QString kQuestion = QStringLiteral("HVA ER KLOKKA ?");
 
-// The interval panel's first three items; the last is a whole hour.
-constexpr int kIntervals[] = {5, 15, 30};
-
-int intervalItem(int minutes)
-{
-    switch (minutes) {
-    case 5: return 0;
-    case 15: return 1;
-    case 30: return 2;
-    default: return 3;
-    }
-}
-
-double timeOfDay(const QDateTime &now)
-{
-    return now.time().msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
-}
-
-void setBold(QWidget *w)
-{
-    QFont font = w->font();
-    font.setBold(true);
-    w->setFont(font);
-}
-
 } // namespace
 
-TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
+TAnalog::TAnalog(TFMain &main) : ClockWindow(main, 40)
 {
     setBackground(this, kWindow);
     P1->setColour(Qt::yellow);
@@ -60,18 +35,9 @@ TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
     P2 = new Panel(P1, Qt::yellow);
     P2->setFrameShape(QFrame::NoFrame);
 
-    addReadButtons(false, true, true, QStringLiteral("Start"));
+    addReadPair();
     NyTid = Neste;
     NyTid->setDefault(true);
-    setBold(Les);
-    setBold(NyTid);
-
-    Interval = new RadioGroup(QStringLiteral("Intervall"),
-                              {QStringLiteral("  5 min"), QStringLiteral("15 min"), QStringLiteral("30 min"),
-                               QStringLiteral("  1 time")},
-                              P_Endre);
-    addSetting(Interval);
-    connect(Interval, &RadioGroup::clicked, this, [this](int index) { IntervalClick(index); });
 
     Timer1 = new Timer(200, this);
     Timer2 = new Timer(10, this);
@@ -83,9 +49,7 @@ TAnalog::TAnalog(TFMain &main) : ExerciseWindow(main, 40)
 
 void TAnalog::FormShow()
 {
-    ExerciseWindow::FormShow();
-    // The settings file may hold any number; from here on it is a real interval.
-    main.Klokke_Interval = kv::clockInterval(main.Klokke_Interval);
+    ClockWindow::FormShow();
     layOut();
     Les->setEnabled(false);
     NyTid->setText(QStringLiteral("Start"));
@@ -105,15 +69,6 @@ void TAnalog::FormShow()
     NyTid->setFocus();
 }
 
-void TAnalog::FormClose()
-{
-    // A hidden clock has nothing to show: the next show starts it again.
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
-    T_LesTiden->setEnabled(false);
-    ExerciseWindow::FormClose();
-}
-
 void TAnalog::layOut()
 {
     using kv::round;
@@ -129,15 +84,8 @@ void TAnalog::layOut()
     const int side = round(w * 0.8);
     P2->setGeometry((w - side) / 2, round(h * 0.15), side, side);
 
-    for (QPushButton *b : {Les, NyTid})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
-    Les->move(w / 2 - Les->width() - round(w * 0.005), h - Les->height() - round(h * 0.01));
-    NyTid->move(Les->x() + Les->width() + round(w * 0.01), Les->y());
-
-    Lukk->move(4, 4);
-    Endre->move(4, bottom(Lukk) + 2);
-    Hjelp->move(4, bottom(Endre) + 2);
-    P_Endre->move(Lukk->pos());
+    placeReadPair(NyTid);
+    layOutColumn();
 }
 
 void TAnalog::UpdateClock(double time)
@@ -156,7 +104,7 @@ void TAnalog::Timer1Timer()
         Timer1->Tag = 1;
         return;
     }
-    curr_time = timeOfDay(main.now());
+    curr_time = liveTime();
     UpdateClock(curr_time);
 }
 
@@ -204,38 +152,10 @@ void TAnalog::LesClick()
 void TAnalog::T_LesTidenTimer()
 {
     T_LesTiden->setEnabled(false);
-    main.Play(main.paths().minuteSound(m_spoken.minuteFile), QStringLiteral("wait"));
-    main.Play(main.paths().hourSound(m_spoken.hourFile), QStringLiteral("immediate"));
-}
-
-void TAnalog::EndreClick()
-{
-    Interval->setItemIndex(intervalItem(main.Klokke_Interval));
-    ExerciseWindow::EndreClick();
-}
-
-void TAnalog::IntervalClick(int index)
-{
-    main.Klokke_Interval = index >= 0 && index < 3 ? kIntervals[index] : 60;
+    speak(m_spoken);
 }
 
 bool TAnalog::FormKeyDown(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (event->modifiers() & Qt::ControlModifier) {
-        const bool digit = key >= Qt::Key_1 && key <= Qt::Key_4 && !(event->modifiers() & Qt::KeypadModifier);
-        const bool function = key == Qt::Key_F6 || key == Qt::Key_F7 || key == Qt::Key_F8 || key == Qt::Key_F11;
-        if (digit || function) {
-            showKeyNotUsed();
-            return true;
-        }
-        return commonKeys(event);
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // NyTid is the default button; a button that has the focus takes Enter itself.
-        auto *focused = qobject_cast<QPushButton *>(focusWidget());
-        (focused && focused->isEnabled() ? focused : NyTid)->click();
-        return true;
-    }
-    return commonKeys(event);
+    return clockKeys(event, NyTid);
 }

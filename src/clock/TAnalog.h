@@ -1,11 +1,9 @@
 #pragma once
 
-#include "clock/TimePhrase.h"
-#include "shell/ExerciseWindow.h"
+#include "clock/ClockWindow.h"
 
 class QLabel;
 class FaceView;
-class RadioGroup;
 class Timer;
 
 // Reading an analog clock. The window opens on a live clock with a second
@@ -13,7 +11,7 @@ class Timer;
 // to a new time on a multiple of the chosen interval; "Neste" sweeps on to
 // the next one. "Les" writes the time above the clock and speaks it: the
 // minute recording, then the hour.
-class TAnalog : public ExerciseWindow {
+class TAnalog : public ClockWindow {
     Q_OBJECT
 public:
     explicit TAnalog(TFMain &main);
@@ -22,7 +20,6 @@ public:
     Panel *P2;                  // the square holder of the face
     FaceView *UrSkive = nullptr; // the face, drawn anew at every show
     QPushButton *NyTid;         // "Start" until first pressed, then "Neste"
-    RadioGroup *Interval;       // 5, 15, 30 or 60 minutes
 
     Timer *Timer1;     // 200 ms, the live clock; its Tag is 0 until its first tick
     Timer *Timer2;     // 10 ms, one step of a sweep
@@ -40,8 +37,6 @@ public:
     void NyTidClick();
     void NesteClick() override { NyTidClick(); }
     void LesClick() override;
-    void EndreClick() override;
-    void IntervalClick(int index);
     bool FormKeyDown(QKeyEvent *event) override;
 
     void Timer1Timer();
@@ -50,7 +45,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void layOut();

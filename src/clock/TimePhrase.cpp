@@ -61,4 +61,14 @@ SpokenTime spokenTime(int hour, int minute)
     return {minute, h};
 }
 
+QString digitalTime(int hour, int minute)
+{
+    return QString::asprintf("%02d:%02d", hour, minute);
+}
+
+QString digitalTime(int hour, int minute, int second)
+{
+    return QString::asprintf("%02d:%02d.%02d", hour, minute, second);
+}
+
 } // namespace kv

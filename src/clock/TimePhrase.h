@@ -22,4 +22,9 @@ struct SpokenTime {
 
 SpokenTime spokenTime(int hour, int minute);
 
+// A time as the digital displays write it: "07:05", or with seconds "07:05.09".
+// The separator is always ":", whatever the machine's own habit.
+QString digitalTime(int hour, int minute);
+QString digitalTime(int hour, int minute, int second);
+
 } // namespace kv

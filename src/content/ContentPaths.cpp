@@ -1,5 +1,7 @@
 #include "ContentPaths.h"
 
+#include "Letters.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +25,7 @@ QString unsafeNameShown(const QString &name)
 
 QString letterSoundStem(const QString &caption)
 {
-    const QString stem = caption.toLower().left(4);
+    const QString stem = inCase(caption, false).left(4);
     if (stem == u"æ")
         return QStringLiteral("ae");
     if (stem == u"ø")

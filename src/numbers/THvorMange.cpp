@@ -1,6 +1,6 @@
 #include "numbers/THvorMange.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
 #include "numbers/DotGrid.h"

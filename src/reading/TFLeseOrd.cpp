@@ -4,6 +4,7 @@
 #include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
+#include "reading/FrameShape.h"
 #include "shell/Cursor.h"
 #include "shell/PictureBox.h"
 #include "shell/TFMain.h"
@@ -11,26 +12,6 @@
 #include "shell/Widgets.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-
-namespace {
-
-// The square outline the picture sits in: a blue pen of width 2, no fill.
-class FrameShape : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(Qt::blue, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
-
-} // namespace
 
 TFLeseOrd::TFLeseOrd(TFMain &main) : ExerciseWindow(main, 12)
 {

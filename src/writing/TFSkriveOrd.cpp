@@ -1,5 +1,6 @@
 #include "writing/TFSkriveOrd.h"
 
+#include "content/Letters.h"
 #include "content/ListFormats.h"
 #include "content/TextFile.h"
 #include "platform/Messages.h"
@@ -223,7 +224,7 @@ void TFSkriveOrd::buildWord()
         setLabelColours(Hint[k], Blue);
     }
 
-    m_word.start(writing::inCase(OppgText, main.StoreBokstaver == 1), [this](int n) { return main.random(n); });
+    m_word.start(content::inCase(OppgText, main.StoreBokstaver == 1), [this](int n) { return main.random(n); });
     for (int k = 0; k < m_word.tileCount(); ++k) {
         Tile[k]->setText(m_word.tile(k));
         Tile[k]->show();
@@ -276,7 +277,7 @@ void TFSkriveOrd::markPlace(int place)
 
 void TFSkriveOrd::FormKeyPress(QChar key)
 {
-    writeLetter(writing::inCase(QString(key), main.StoreBokstaver == 1).at(0), -1);
+    writeLetter(content::inCase(key, main.StoreBokstaver == 1), -1);
 }
 
 void TFSkriveOrd::L1Click(int k) { writeLetter(m_word.tile(k), k); }

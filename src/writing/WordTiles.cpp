@@ -22,14 +22,6 @@ QList<int> scramble(int length, const Random &random)
     return order;
 }
 
-QString inCase(const QString &text, bool upper)
-{
-    QString result = text;
-    for (QChar &c : result)
-        c = upper ? c.toUpper() : c.toLower();
-    return result;
-}
-
 void WordTiles::start(const QString &word, const Random &random)
 {
     m_word = word;

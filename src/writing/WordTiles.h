@@ -20,10 +20,6 @@ using Random = std::function<int(int)>;
 // Needs length ≥ 2; gives an empty order otherwise.
 QList<int> scramble(int length, const Random &random);
 
-// The text in upper case (or lower), converted letter by letter so that its
-// length never changes ("æ" → "Æ", but "ß" stays one letter).
-QString inCase(const QString &text, bool upper);
-
 // One word being written.
 class WordTiles {
 public:

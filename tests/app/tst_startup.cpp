@@ -74,7 +74,9 @@ void TestStartup::splashThenMenu()
     QVERIFY(splashUp);
     QVERIFY(!menuUp);
     QVERIFY(!windowsMade);
-    QCOMPARE(messages.infos, QStringList{"Kan ikke åpne filen: SetUp.def !"});
+    // A folder with no settings and no letter pages: both are told at start.
+    QCOMPARE(messages.infos, (QStringList{"Kan ikke åpne filen: SetUp.def !",
+                                          "Kan ikke åpne filen: " + dir.filePath("LeseBokst.txt")}));
 
     TFMain *main = startup.mainWindow();
     QCOMPARE(shown.size(), 1);

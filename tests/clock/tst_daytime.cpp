@@ -14,6 +14,10 @@ private slots:
     void everyMinuteRoundTrips();
     void takenApart_data();
     void takenApart();
+    void dayMinutes_data();
+    void dayMinutes();
+    void sameOnDial_data();
+    void sameOnDial();
 };
 
 void DayTimeTest::everyMinuteRoundTrips()
@@ -48,6 +52,48 @@ void DayTimeTest::takenApart()
     QFETCH(int, minute);
     QFETCH(int, second);
     QCOMPARE(kv::clockTime(fraction), (ClockTime{hour, minute, second}));
+}
+
+void DayTimeTest::dayMinutes_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("0:00") << 0 << 0 << 0;
+    QTest::newRow("23:59") << 23 << 59 << 1439;
+    QTest::newRow("24:05 is 0:05") << 24 << 5 << 5;
+    QTest::newRow("0:-5 is 23:55") << 0 << -5 << 1435;
+    QTest::newRow("hour -1 is 23") << -1 << 15 << 1395;
+    QTest::newRow("25:00 is 1:00") << 25 << 0 << 60;
+}
+
+void DayTimeTest::dayMinutes()
+{
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QTEST(kv::dayMinutes(hour, minute), "minutes");
+    QTEST(kv::dayMinutes(kv::dayFraction(hour, minute)), "minutes");
+}
+
+void DayTimeTest::sameOnDial_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("15:20 and 3:20") << 15 * 60 + 20 << 3 * 60 + 20 << true;
+    QTest::newRow("0:00 and 12:00") << 0 << 720 << true;
+    QTest::newRow("23:55 and 11:55") << 1435 << 715 << true;
+    QTest::newRow("0:00 and 0:05") << 0 << 5 << false;
+    QTest::newRow("13:00 and 2:00") << 780 << 120 << false;
+    QTest::newRow("12:15 and 12:15") << 735 << 735 << true;
+}
+
+void DayTimeTest::sameOnDial()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QTEST(kv::sameOnDial(a, b), "same");
+    QTEST(kv::sameOnDial(b, a), "same");
 }
 
 QTEST_APPLESS_MAIN(DayTimeTest)

@@ -4,6 +4,8 @@
 
 using kv::Sweep;
 
+Q_DECLARE_METATYPE(kv::LastStep)
+
 class SweepTest : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,26 @@ private slots:
     void step();
     void wholeSweep_data();
     void wholeSweep();
+    void dayStep_data();
+    void dayStep();
+    void daySweepCrossesMidnight_data();
+    void daySweepCrossesMidnight();
+    void movingDistance_data();
+    void movingDistance();
+    void moveHands_data();
+    void moveHands();
 };
+
+namespace {
+
+using kv::DaySweep;
+using kv::LastStep;
+
+int at(int hour, int minute) { return hour * 60 + minute; }
+
+QString hhmm(int minutes) { return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60); }
+
+} // namespace
 
 void SweepTest::interval_data()
 {
@@ -137,6 +158,152 @@ void SweepTest::wholeSweep()
     QCOMPARE(taken, steps);
     QCOMPARE(sweep.hour, newHour);
     QCOMPARE(sweep.minute, newMinute);
+}
+
+// One step over the time of day, for the digital display and the small clocks
+// (last step at five minutes or less) and the settable clock's display (at one
+// interval or less).
+void SweepTest::dayStep_data()
+{
+    QTest::addColumn<LastStep>("rule");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("last");
+
+    const LastStep five = LastStep::WithinFive, within = LastStep::WithinInterval;
+    QTest::newRow("five on") << five << 15 << at(10, 0) << 30 << "10:05" << 25 << false;
+    QTest::newRow("23:55 on to midnight") << five << 5 << at(23, 55) << 10 << "00:00" << 5 << false;
+    QTest::newRow("last at midnight, 60") << five << 60 << at(23, 55) << 5 << "00:00" << 0 << true;
+    QTest::newRow("30: 15 back to the hour") << five << 30 << at(3, 10) << 5 << "03:00" << 0 << true;
+    QTest::newRow("30: 45 on to the hour") << five << 30 << at(3, 40) << 5 << "04:00" << 0 << true;
+    QTest::newRow("60: under half back") << five << 60 << at(3, 15) << 5 << "03:00" << 0 << true;
+    QTest::newRow("below 0, at once") << five << 5 << at(0, 10) << -60 << "23:10" << 0 << true;
+    QTest::newRow("below 0 to a half, 30") << five << 30 << at(3, 0) << -15 << "03:00" << 0 << true;
+    QTest::newRow("below 0 across midnight, 60") << five << 60 << at(0, 0) << -120 << "22:00" << 0 << true;
+    QTest::newRow("interval 0 as 5") << five << 0 << at(7, 30) << 3 << "07:35" << 0 << true;
+    QTest::newRow("within 15: 37 to the half") << within << 15 << at(10, 25) << 12 << "10:30" << 0 << true;
+    QTest::newRow("within 15: still five on") << within << 15 << at(10, 20) << 17 << "10:25" << 12 << false;
+    QTest::newRow("within 60 over midnight") << within << 60 << at(23, 45) << 40 << "00:00" << 0 << true;
+    QTest::newRow("within 60: a half stays") << within << 60 << at(10, 0) << 30 << "10:00" << 0 << true;
+    QTest::newRow("within 5: distance 0") << within << 5 << at(12, 0) << 0 << "12:00" << 0 << true;
+    QTest::newRow("within 5: 7 over midnight") << within << 5 << at(23, 55) << 7 << "00:00" << 2 << false;
+}
+
+void SweepTest::dayStep()
+{
+    QFETCH(LastStep, rule);
+    QFETCH(int, interval);
+    QFETCH(int, start);
+    QFETCH(int, remaining);
+    QFETCH(int, left);
+    QFETCH(bool, last);
+
+    DaySweep sweep{start, remaining, rule};
+    const int end = sweep.end(interval);
+    QCOMPARE(sweep.step(interval), last);
+    QTEST(hhmm(sweep.minutes), "shown");
+    QCOMPARE(sweep.remaining, left);
+    if (last)
+        QCOMPARE(sweep.minutes, end);
+}
+
+// Whole sweeps: every time shown on the way, midnight passed as 00:00.
+void SweepTest::daySweepCrossesMidnight_data()
+{
+    QTest::addColumn<LastStep>("rule");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("digital, 5") << LastStep::WithinFive << 5 << at(23, 50) << 25
+                                << QStringList{"23:55", "00:00", "00:05", "00:10", "00:15"};
+    QTest::newRow("digital, 60 ends on 1:00") << LastStep::WithinFive << 60 << at(23, 0) << 120
+                                              << QStringList{"23:05", "23:10", "23:15", "23:20", "23:25",
+                                                             "23:30", "23:35", "23:40", "23:45", "23:50",
+                                                             "23:55", "00:00", "00:05", "00:10", "00:15",
+                                                             "00:20", "00:25", "00:30", "00:35", "00:40",
+                                                             "00:45", "00:50", "00:55", "01:00"};
+    QTest::newRow("digital, 60 back to the hour") << LastStep::WithinFive << 60 << at(3, 0) << 20
+                                                  << QStringList{"03:05", "03:10", "03:15", "03:00"};
+    QTest::newRow("settable, 15 from 23:50") << LastStep::WithinInterval << 15 << at(23, 50) << 37
+                                             << QStringList{"23:55", "00:00", "00:05", "00:10", "00:15", "00:30"};
+    QTest::newRow("settable, 30 over midnight") << LastStep::WithinInterval << 30 << at(23, 40) << 29
+                                                << QStringList{"00:00"};
+}
+
+void SweepTest::daySweepCrossesMidnight()
+{
+    QFETCH(LastStep, rule);
+    QFETCH(int, interval);
+    QFETCH(int, start);
+    QFETCH(int, distance);
+
+    DaySweep sweep{start, distance, rule};
+    QStringList shown;
+    bool last = false;
+    while (!last && shown.size() < 200) {
+        last = sweep.step(interval);
+        shown.append(hhmm(sweep.minutes));
+    }
+    QTEST(shown, "shown");
+}
+
+void SweepTest::movingDistance_data()
+{
+    QTest::addColumn<LastStep>("rule");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("drawn");
+
+    QTest::newRow("first moves") << LastStep::WithinFive << 5 << at(3, 0) << QList<int>{5} << 5 << 1;
+    QTest::newRow("60: 20 and 25 stay") << LastStep::WithinFive << 60 << at(3, 0) << QList<int>{20, 25, 40} << 40
+                                        << 3;
+    QTest::newRow("settable: 0 and 30 stay") << LastStep::WithinInterval << 60 << at(23, 0) << QList<int>{0, 30, 31}
+                                             << 31 << 3;
+    QTest::newRow("all stay: one interval") << LastStep::WithinInterval << 15 << at(9, 45) << QList<int>{0} << 15
+                                            << 100;
+}
+
+void SweepTest::movingDistance()
+{
+    QFETCH(LastStep, rule);
+    QFETCH(int, interval);
+    QFETCH(int, start);
+    QFETCH(QList<int>, draws);
+    QFETCH(int, distance);
+
+    int drawn = 0;
+    const int got = kv::movingDistance(start, interval, rule, [&] { return draws[std::min<qsizetype>(drawn++, draws.size() - 1)]; });
+    QCOMPARE(got, distance);
+    QTEST(drawn, "drawn");
+    QVERIFY((DaySweep{start, got, rule}.end(interval)) != start);
+}
+
+void SweepTest::moveHands_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("- - at 0:15") << at(0, 15) << -60 << "23:15";
+    QTest::newRow("- at 0:00") << at(0, 0) << -5 << "23:55";
+    QTest::newRow("+ + at 23:45") << at(23, 45) << 60 << "00:45";
+    QTest::newRow("+ at 23:55") << at(23, 55) << 5 << "00:00";
+    QTest::newRow("+ at 12:15") << at(12, 15) << 5 << "12:20";
+    QTest::newRow("- - at 12:15") << at(12, 15) << -60 << "11:15";
+    QTest::newRow("off the grid rounds to five") << at(10, 32) << 5 << "10:35";
+}
+
+void SweepTest::moveHands()
+{
+    QFETCH(int, start);
+    QFETCH(int, change);
+    QTEST(hhmm(kv::moveHands(start, change)), "shown");
 }
 
 QTEST_APPLESS_MAIN(SweepTest)

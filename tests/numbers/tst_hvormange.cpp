@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/CountTask.h"
 #include "numbers/THvorMange.h"
 #include "shell/AnswerSign.h"

@@ -234,14 +234,14 @@ void TestExerciseFrame::handOverToTheNextTask()
 void TestExerciseFrame::keyNotUsedShowsOneMessageForTwoSeconds()
 {
     Program p;
-    ExerciseWindow *w = p.main->exercise(42); // no Les button: F2 has no use
+    ExerciseWindow *w = p.main->exercise(40); // the analog clock has no use for Ctrl+F6 and Ctrl+F7
     w->open();
     TMelding01 &melding = *p.melding;
-    QTest::keyClick(w, Qt::Key_F2);
+    QTest::keyClick(w, Qt::Key_F6, Qt::ControlModifier);
     QVERIFY(melding.isVisible());
     QVERIFY(melding.Timer1->isActive());
     const int firstTimer = melding.Timer1->timerId();
-    QTest::keyClick(w, Qt::Key_PageDown); // again, within the two seconds
+    QTest::keyClick(w, Qt::Key_F7, Qt::ControlModifier); // again, within the two seconds
     QCOMPARE(melding.Timer1->timerId(), firstTimer); // not restarted
     melding.Timer1Timer(); // two seconds after the first press
     QVERIFY(!melding.isVisible());

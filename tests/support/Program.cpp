@@ -18,8 +18,13 @@ Program::Program(QSize screen, const QByteArray &setup, bool withExercises)
         write(QStringLiteral("SetUp.def"), setup);
     melding = std::make_unique<TMelding01>(screen);
     main = std::make_unique<TFMain>(env, *melding, dir.path());
-    if (withExercises)
+    if (withExercises) {
+        // The letters window reads its pages when it is made and reports a
+        // missing file then; tests of other windows want no such message.
+        if (!QFileInfo::exists(path(QStringLiteral("LeseBokst.txt"))))
+            write(QStringLiteral("LeseBokst.txt"), "A;ape;ape.svg;ape\r\n");
         createExerciseWindows(*main);
+    }
 }
 
 QString Program::path(const QString &relativePath) const { return dir.filePath(relativePath); }

@@ -31,8 +31,6 @@ private slots:
     void everyOtherPositionCanLeadAndNoneIsLeftOut();
     void tooShortGivesNoTiles();
     void questionMarkInTheWordDoesNotHang();
-    void inCase_data();
-    void inCase();
     void write_data();
     void write();
     void completeWordStartsAgainAtTheFirstPlace();
@@ -106,24 +104,6 @@ void TestWordTiles::questionMarkInTheWordDoesNotHang()
     QString letters = "hæ?";
     std::sort(letters.begin(), letters.end());
     QCOMPARE(tiles, letters);
-}
-
-void TestWordTiles::inCase_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("upper");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("upper æøå") << "blåbær øl" << true << "BLÅBÆR ØL";
-    QTest::newRow("lower æøå") << "ÆRE ÅS Ø" << false << "ære ås ø";
-    QTest::newRow("ß keeps its length") << "Straße" << true << "STRAßE";
-    QTest::newRow("digits and signs") << "K-2 a?" << false << "k-2 a?";
-}
-
-void TestWordTiles::inCase()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, upper);
-    QTEST(writing::inCase(text, upper), "expected");
 }
 
 void TestWordTiles::write_data()

@@ -1,4 +1,4 @@
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 
 #include <QPainter>
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "clock/TimePhrase.h"
+#include "shell/ExerciseWindow.h"
+
+class RadioGroup;
+
+// What the four clock windows share: the interval panel, the spoken time, the
+// button column two pixels apart, the bottom pair Les and NyTid, the Ctrl keys
+// that have no use in a clock task, and timers that stop when the window closes.
+class ClockWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    ClockWindow(TFMain &main, int tag);
+
+    RadioGroup *Interval; // 5, 15, 30 or 60 minutes
+
+    void EndreClick() override;
+    void IntervalClick(int index);
+
+protected:
+    // Makes the stored interval a real one: the settings file may hold any number.
+    void FormShow() override;
+    // A hidden clock has nothing to show: every timer of the window stops.
+    void FormClose() override;
+
+    // The interval in force, 5, 15, 30 or 60.
+    int interval() const;
+    // The time of day now, as a fraction of a day.
+    double liveTime() const;
+
+    // Les and NyTid (captioned "Start" until first pressed), both bold, in P1.
+    void addReadPair();
+    static void setBold(QWidget *widget);
+
+    // Lukk at (4, 4), Endre and Hjelp two pixels apart below it, P_Endre over Lukk.
+    void layOutColumn();
+    // Les just left of P1's middle, `next` a hundredth of P1's width right of it,
+    // both a hundredth of P1's height above its bottom.
+    void placeReadPair(QPushButton *next);
+
+    // Plays the minute recording to its end, then the hour recording.
+    void speak(kv::SpokenTime time);
+
+    // Ctrl+F6, F7, F8, F11 and Ctrl+1 ... 4 show the key-not-used window (a
+    // window that binds some of them handles those first); with `defaultButton`,
+    // Enter presses the focused button or else that one; then the common keys.
+    bool clockKeys(QKeyEvent *event, QPushButton *defaultButton = nullptr);
+};
