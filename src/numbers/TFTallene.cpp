@@ -1,6 +1,6 @@
 #include "numbers/TFTallene.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/DotGrid.h"
 #include "numbers/NumberSheet.h"
 #include "platform/Rounding.h"

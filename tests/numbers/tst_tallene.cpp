@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "numbers/CaptionPanel.h"
+#include "shell/CaptionPanel.h"
 #include "numbers/NumberSheet.h"
 #include "numbers/TFTallene.h"
 #include "shell/TMelding01.h"
