@@ -1,25 +1,31 @@
-// What the analog clock costs: one tick of its hands against one full face
-// redraw, and the processor time the analog clock window takes while its
-// live clock runs with the real timers.
+// What the clock windows cost: ticks that move hands or digits against full
+// redraws, and the processor time of a live clock running with the real timers.
 //
 //   bench_clock [WxH] [SECONDS]      (defaults 1024x768 and 10)
 //
-// Prints: microseconds per face redraw and per tick (the second hand, the
-// second and minute hands, a sweep step of the minute and hour hands) with
-// the ratios, then the live clock's processor time as a share of one core,
-// with its ticks and paintings.
+// Prints, for the analog clock: microseconds per face redraw and per tick
+// (the second hand, the second and minute hands, a sweep step of the minute
+// and hour hands) with the ratios; for the three small clocks of "Analog and
+// digital 1": one sweep tick of the three against redrawing the three, each
+// with its painting; for the digital clock: a second of live ticks against a
+// redraw of the display. Then the analog and the digital live clock each run
+// for SECONDS, with their processor time as a share of one core.
 
 #include "BenchSupport.h"
 
 #include "app/ExerciseWindows.h"
 #include "clock/ClockFace.h"
+#include "clock/DigitalDisplay.h"
 #include "clock/FaceView.h"
 #include "clock/TAnalog.h"
+#include "clock/TDigital.h"
+#include "clock/TFAnaDigi.h"
 #include "shell/TFMain.h"
 #include "shell/TMelding01.h"
 #include "shell/Timer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPaintEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -81,22 +87,102 @@ void measureTicks(QSize size, double scale)
     std::printf("  sweep step, minute and hour: %8.1f us  (%.0fx cheaper)\n", sweep, redraw / sweep);
 }
 
+// A time of day the benchmark moves on by hand.
+struct SteppedClock {
+    explicit SteppedClock(Environment &env) : env(env), real(env.now)
+    {
+        env.now = [this] { return QDateTime(QDate(2026, 3, 2), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000))); };
+    }
+    ~SteppedClock() { env.now = real; }
+    Environment &env;
+    std::function<QDateTime()> real;
+    qint64 ms = 10 * 3600 * 1000;
+};
+
 // One second of the live clock in the window: five ticks of Timer1, of which
 // four find the same second and move nothing. The painting they ask for comes
 // later, in the event loop, and counts in the live run below.
 void measureWindowTicks(TAnalog *window, Environment &env)
 {
-    const auto realNow = env.now;
-    qint64 ms = 10 * 3600 * 1000;
-    env.now = [&ms] { return QDateTime(QDate(2026, 3, 2), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000))); };
+    SteppedClock clock(env);
     const double second = microsecondsPer(4000, [&](int) {
         for (int tick = 0; tick < 5; ++tick) {
-            ms += 200;
+            clock.ms += 200;
             window->Timer1Timer();
         }
     });
-    env.now = realNow;
     std::printf("  window, a second of ticks:   %8.1f us  (%.1f us a tick)\n", second, second / 5);
+}
+
+// The three small clocks: a sweep tick moves each clock's hands five minutes
+// and paints what changed; a redraw draws the three faces anew and paints them.
+void measureChoiceClocks(TFAnaDigi *window)
+{
+    const auto paint = [] { QCoreApplication::processEvents(); };
+    window->delta_T = {0, 1 << 30, 1 << 30, 1 << 30}; // sweeps that never end
+    const double tick = microsecondsPer(5000, [&](int) {
+        for (int k = 1; k <= 3; ++k)
+            window->SweepTimer(k);
+        paint();
+    });
+    const double redraw = microsecondsPer(300, [&](int) {
+        for (FaceView *clock : window->T) {
+            clock->setFace(clock->size(), kv::FaceStyle::choiceClock());
+            clock->setTime(10, 10);
+        }
+        paint();
+    });
+    const QSize face = window->T[0]->size();
+    std::printf("three small clocks %dx%d (Analog and digital 1)\n", face.width(), face.height());
+    std::printf("  redraw of the three, painted: %8.1f us\n", redraw);
+    std::printf("  sweep tick of the three:      %8.1f us  (%.0fx cheaper)\n", tick, redraw / tick);
+}
+
+// The digital clock: a second of live ticks (five, one of which writes a new
+// second and paints its digits) against painting the whole display.
+void measureDigitalTicks(TDigital *window, Environment &env)
+{
+    SteppedClock clock(env);
+    const double second = microsecondsPer(4000, [&](int) {
+        for (int tick = 0; tick < 5; ++tick) {
+            clock.ms += 200;
+            window->Timer1Timer();
+        }
+        QCoreApplication::processEvents();
+    });
+    const double redraw = microsecondsPer(1000, [&](int) {
+        window->P2->update();
+        QCoreApplication::processEvents();
+    });
+    const QSize size = window->P2->size();
+    std::printf("digital display %dx%d, %d pt\n", size.width(), size.height(), window->P2->font().pointSize());
+    std::printf("  redraw of the display:        %8.1f us\n", redraw);
+    std::printf("  a second of live ticks:       %8.1f us  (%.0fx cheaper)\n", second, redraw / second);
+}
+
+// Runs the event loop for `seconds` with a live clock and prints the processor
+// time of the whole process, its ticks and the paintings of `painted`.
+void liveRun(const char *what, Timer *ticker, QWidget *painted, int seconds, QSize screen)
+{
+    int ticks = 0;
+    const auto counting = QObject::connect(ticker, &QTimer::timeout, [&] { ++ticks; });
+    PaintCounter counter(painted);
+    QCoreApplication::processEvents(); // the whole window, drawn when shown
+    counter.paints = 0;
+    counter.pixels = 0;
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuStart = cpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double cpu = cpuSeconds() - cpuStart;
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    std::printf("%s, %.1f s on %dx%d (offscreen): %.3f s processor time = %.3f%% of one core\n", what, elapsed,
+                screen.width(), screen.height(), cpu, 100 * cpu / elapsed);
+    std::printf("  %d ticks, %d paintings, %.0f pixels a painting\n", ticks, counter.paints,
+                counter.paints ? double(counter.pixels) / counter.paints : 0.0);
+    QObject::disconnect(counting);
 }
 
 } // namespace
@@ -127,27 +213,18 @@ int main(int argc, char *argv[])
     measureTicks(window->UrSkive->size(), screen.height() / 600.0);
     measureWindowTicks(window, env);
 
-    // The window was drawn whole when it was shown; count from its first tick on.
-    int ticks = 0;
-    QObject::connect(window->Timer1, &QTimer::timeout, [&] { ++ticks; });
-    PaintCounter counter(window->UrSkive);
-    QCoreApplication::processEvents();
-    QElapsedTimer wall;
-    double cpuStart = 0;
-    QTimer::singleShot(0, &app, [&] {
-        counter.paints = 0;
-        counter.pixels = 0;
-        wall.start();
-        cpuStart = cpuSeconds();
-    });
-    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, [&] {
-        const double cpu = cpuSeconds() - cpuStart;
-        const double elapsed = wall.nsecsElapsed() / 1e9;
-        std::printf("live clock, %.1f s on %dx%d (offscreen): %.3f s processor time = %.2f%% of one core\n",
-                    elapsed, screen.width(), screen.height(), cpu, 100 * cpu / elapsed);
-        std::printf("  %d ticks, %d paintings of the face, %.0f pixels a painting\n", ticks, counter.paints,
-                    counter.paints ? double(counter.pixels) / counter.paints : 0.0);
-        app.quit();
-    });
-    return app.exec();
+    liveRun("live analog clock", window->Timer1, window->UrSkive, seconds, screen);
+    window->close();
+
+    auto *digital = static_cast<TDigital *>(main.exercise(41));
+    digital->open();
+    measureDigitalTicks(digital, env);
+    liveRun("live digital clock", digital->Timer1, digital->P2, seconds, screen);
+    digital->close();
+
+    auto *choice = static_cast<TFAnaDigi *>(main.exercise(42));
+    choice->open();
+    measureChoiceClocks(choice);
+    choice->close();
+    return 0;
 }

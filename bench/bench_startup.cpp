@@ -8,10 +8,14 @@
 //
 // Prints: own start-up ms (process start → menu shown), of it: before the
 // event loop, the splash timer's work; the opening sound's length (the
-// designed wait it skips); peak RSS.
+// designed wait it skips); peak RSS. Then it opens every exercise window once
+// (each shown, painted and closed, as a pupil going through all sixteen
+// tasks) and prints the memory in use and the peak after that.
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
+#include "shell/ExerciseWindow.h"
+#include "shell/TFMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,6 +45,37 @@ double msSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+// The memory in use now (VmRSS), in MB.
+double rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Opens every exercise window once: shown, painted, closed.
+void openEveryWindowOnce(TFMain &main)
+{
+    for (int theme = 1; theme <= 4; ++theme)
+        for (int task = 0; task < 4; ++task) {
+            ExerciseWindow *window = main.exercise(theme * 10 + task);
+            if (!window)
+                continue;
+            window->open();
+            QCoreApplication::processEvents();
+            window->grab(); // painted once, pictures and fonts included
+            QCoreApplication::processEvents();
+            window->close();
+            QCoreApplication::processEvents();
+            if (qEnvironmentVariableIsSet("BENCH_EACH_WINDOW"))
+                std::printf("  after %s: RSS %.1f MB\n", window->metaObject()->className(), rssMb());
+        }
 }
 
 // Length of a PCM WAV file in ms, from its header.
@@ -92,6 +127,11 @@ int main(int argc, char *argv[])
             std::printf("designed waits skipped: splash 3000 ms, opening sound %.0f ms\n",
                         wavMs(sound.lastPath));
             std::printf("peak RSS: %.1f MB\n", usage.ru_maxrss / 1024.0);
+            std::printf("RSS at the menu: %.1f MB\n", rssMb());
+            openEveryWindowOnce(*startup.mainWindow());
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("after every window opened once: RSS %.1f MB, peak RSS %.1f MB\n", rssMb(),
+                        usage.ru_maxrss / 1024.0);
             app.quit();
         });
     });

@@ -3,7 +3,7 @@
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libsdl2-dev
     fonts-liberation   # "Arial" resolves to the metric-compatible Liberation Sans
     espeak-ng          # the voices of the default content

@@ -8,6 +8,5 @@ source "$root/scripts/prerequisites.sh"
 
 build=$root/build
 cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DCMAKE_BUILD_TYPE=Release -DKVISTUM_TESTS=OFF >/dev/null
-cmake --build "$build" --target kvistum
-"$root/tools/build-content.sh" "$build/content"
+cmake --build "$build" --target kvistum content
 exec "$build/kvistum" --dir "$build/content" "$@"

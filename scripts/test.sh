@@ -5,14 +5,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KVISTUM_EXTRA_PACKAGES=(
-    clang libclang-rt-14-dev # libFuzzer for the metafile fuzzing run
-    poppler-utils            # pdfinfo and pdftotext read the printed sheets back
-    cups                     # a private CUPS scheduler for the printing test
+    clang libclang-rt-14-dev           # libFuzzer for the fuzzing runs
+    poppler-utils                      # pdfinfo and pdftotext read the printed sheets back
+    desktop-file-utils appstream groff # the install tree's checks
+    cups                               # a private CUPS scheduler for the printing test
 )
 source "$root/scripts/prerequisites.sh"
 
 build=$root/build-test
-"$root/tools/build-content.sh" "$build/content"
 cmake -S "$root" -B "$build" -G Ninja "${compiler_cache[@]}" -DCMAKE_BUILD_TYPE=Debug -DKVISTUM_SANITIZE=ON \
       -DKVISTUM_TESTS=ON -DKVISTUM_CONTENT_DIR="$build/content" >/dev/null
 cmake --build "$build"

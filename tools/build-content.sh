@@ -76,6 +76,13 @@ while IFS=$'\t' read -r kind a b c d; do
     esac
 done <<< "$plan"
 
+# A new folder starts with the default settings, so the first start greets
+# nobody with a missing-file message; a folder's own settings are kept.
+if [[ ! -e $out/SetUp.def ]]; then
+    cp -- "$root/content/SetUp.def" "$out/SetUp.def"
+    written=$((written + 1))
+fi
+
 # Remove what an earlier build made and this one no longer makes.
 removed=0
 if [[ -f $out/$record ]]; then

@@ -228,15 +228,12 @@ function checkWord(word, where, { minLength = 1, maxLength, upperCase }) {
         problem(where, `"${word}" must be written in capitals (the window shows it as written)`);
 }
 
-// The write-sentences window has 40 places, and makes the first typed letter a capital
-// and every other one small.
+// The write-sentences window has 40 places. (Capitals are no rule: a letter typed in the
+// other case takes the sentence's own, so names can be written.)
 function checkTypedSentence(sentence, where) {
     const chars = [...sentence];
     if (chars.length > MAX_TYPED_SENTENCE)
         problem(where, `${chars.length} characters; the write-sentences window has ${MAX_TYPED_SENTENCE} places`);
-    const rest = chars.slice(1).join('');
-    if (chars[0] !== chars[0].toLocaleUpperCase('nb') || rest !== rest.toLocaleLowerCase('nb'))
-        problem(where, 'only the first letter may be a capital (the pupil cannot type others)');
 }
 
 function usePicture(name, where) {

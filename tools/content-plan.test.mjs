@@ -66,7 +66,6 @@ const broken = [
      '11 words'],
     ['SkriveSetn.txt', lines => ['Bestemor baker kaker til barnebarna sine.;kake.svg;t1 t2 t3 t4 t5 t6'],
      '41 characters'],
-    ['Setninger2.txt', lines => ['Sola er Gul.;sol.svg;sola er gul', ...lines], 'only the first letter'],
     ['Setninger2.txt', lines => [`Sola er gul.;sol.svg;${['a', 'b', 'c'].map(c => c.repeat(40)).join(' ')}`],
      'longer than 100 characters'],
     ['SkriveOrd2.txt', lines => ['SOL;sol.svg;sol;x', ...lines], '4 fields; expected 3'],

@@ -12,7 +12,7 @@ bool holdsContent(const QString &dir)
 }
 
 Options Options::parse(const QStringList &arguments, const QString &currentDir,
-                       const QString &besideProgram)
+                       const QString &besideProgram, const QString &installed)
 {
     Options options;
     QString dir;
@@ -29,8 +29,8 @@ Options Options::parse(const QStringList &arguments, const QString &currentDir,
                 return options;
             }
             options.screen = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        } else if (arg == QLatin1String("--check-content")) {
-            options.checkContent = true;
+        } else if (arg == QLatin1String("--check-content") || arg == QLatin1String("--make-sounds")) {
+            (arg == QLatin1String("--check-content") ? options.checkContent : options.makeSounds) = true;
             if (hasValue)
                 dir = arguments[++i];
         } else {
@@ -38,8 +38,18 @@ Options Options::parse(const QStringList &arguments, const QString &currentDir,
             return options;
         }
     }
-    if (dir.isEmpty())
-        dir = holdsContent(currentDir) || !holdsContent(besideProgram) ? currentDir : besideProgram;
+    if (dir.isEmpty()) {
+        dir = currentDir;
+        if (!holdsContent(currentDir)) {
+            if (holdsContent(besideProgram)) {
+                dir = besideProgram;
+            } else if (!installed.isEmpty() && holdsContent(installed)) {
+                dir = installed;
+            }
+        }
+    }
     options.appDir = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    const QString shared = installed.isEmpty() ? QString() : QFileInfo(installed).canonicalFilePath();
+    options.installedContent = !shared.isEmpty() && QFileInfo(dir).canonicalFilePath() == shared;
     return options;
 }

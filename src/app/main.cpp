@@ -1,4 +1,6 @@
+#include "app/MakeSounds.h"
 #include "app/Options.h"
+#include "app/QtTexts.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
 #include "platform/Messages.h"
@@ -8,23 +10,34 @@
 #include <QDir>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-QString besideProgram(const char *argv0)
+// The folder of the running executable, found by the kernel's link rather
+// than argv[0], which is only "kvistum" when the program is started from PATH.
+QDir programDir(const char *argv0)
 {
-    // The content folder the build makes next to the executable.
-    return QFileInfo(QFile::decodeName(argv0)).absoluteDir().filePath(QStringLiteral("content"));
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(exe.isEmpty() ? QFile::decodeName(argv0) : exe).absoluteDir();
 }
 
 int checkContent(int argc, char *argv[], const QString &dir)
 {
     QCoreApplication app(argc, argv); // no window needed
     const content::ContentReport report = content::checkContent(dir);
-    std::fputs(qPrintable(report.text()), stdout);
+    const QByteArray text = report.text().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return report.ok() ? 0 : 1;
+}
+
+int makeSounds(int argc, char *argv[], const QString &dir)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    return makeSounds(dir, findEspeak(), out);
 }
 
 } // namespace
@@ -34,17 +47,24 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Options options = Options::parse(arguments, QDir::currentPath(), besideProgram(argv[0]));
+    const QDir program = programDir(argv[0]);
+    const Options options = Options::parse(
+        arguments, QDir::currentPath(),
+        program.filePath(QStringLiteral("content")),                             // a build tree
+        QDir::cleanPath(program.filePath(QStringLiteral(KVISTUM_INSTALLED_CONTENT)))); // a package
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
     if (options.checkContent)
         return checkContent(argc, argv, options.appDir);
+    if (options.makeSounds)
+        return makeSounds(argc, argv, options.appDir);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvistum"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installNorwegianQtTexts(app);
 
     SdlSound sound;
     BoxMessages messages;

@@ -80,7 +80,7 @@ void ClockWindow::IntervalClick(int index)
     main.Klokke_Interval = index >= 0 && index < 3 ? kIntervals[index] : 60;
 }
 
-void ClockWindow::layOutColumn()
+void ClockWindow::placeColumn()
 {
     Lukk->move(4, 4);
     Endre->move(4, bottom(Lukk) + 2);
@@ -93,7 +93,7 @@ void ClockWindow::placeReadPair(QPushButton *next)
     using kv::round;
     const int w = P1->width(), h = P1->height();
     for (QPushButton *b : {Les, next})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     Les->move(w / 2 - Les->width() - round(w * 0.005), h - Les->height() - round(h * 0.01));
     next->move(Les->x() + Les->width() + round(w * 0.01), Les->y());
 }

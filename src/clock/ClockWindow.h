@@ -34,7 +34,7 @@ protected:
     static void setBold(QWidget *widget);
 
     // Lukk at (4, 4), Endre and Hjelp two pixels apart below it, P_Endre over Lukk.
-    void layOutColumn();
+    void placeColumn();
     // Les just left of P1's middle, `next` a hundredth of P1's width right of it,
     // both a hundredth of P1's height above its bottom.
     void placeReadPair(QPushButton *next);

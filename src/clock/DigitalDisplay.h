@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 
 // The digital display of the clock windows: red bold digits on a black panel
-// with a sunken bevel. It reports clicks (in two windows a click reads the time).
-class DigitalDisplay : public QLabel {
+// with a sunken bevel. When a new text differs from the old in a few digits
+// of the same width, as each second of the live clock does, only those
+// digits are painted again. It reports clicks (in two windows a click reads
+// the time).
+class DigitalDisplay : public QFrame {
     Q_OBJECT
 public:
     explicit DigitalDisplay(QWidget *parent);
 
+    QString text() const { return m_text; }
     // Sets the text; the same text again paints nothing.
     void showText(const QString &text);
     void setPointSize(int points);
@@ -17,5 +21,12 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Where the text starts on its baseline: centred in the bevel.
+    QPoint origin(const QString &text) const;
+
+    QString m_text;
 };

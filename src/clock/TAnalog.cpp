@@ -85,7 +85,7 @@ void TAnalog::layOut()
     P2->setGeometry((w - side) / 2, round(h * 0.15), side, side);
 
     placeReadPair(NyTid);
-    layOutColumn();
+    placeColumn();
 }
 
 void TAnalog::UpdateClock(double time)

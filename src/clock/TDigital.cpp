@@ -77,7 +77,7 @@ void TDigital::layOut()
     P3->setFont(arialFont(round(s * 12), true));
 
     placeReadPair(NyTid);
-    layOutColumn();
+    placeColumn();
 }
 
 void TDigital::UpdateClock(double curr_time)

@@ -105,7 +105,7 @@ void TFAnaDigi::layOut()
         sign->move(sign->x(), round((top - kSign) * 0.8));
 
     placeReadPair(NyTid);
-    layOutColumn();
+    placeColumn();
 }
 
 void TFAnaDigi::UpdateDigi(double new_time)

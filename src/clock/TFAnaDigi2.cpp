@@ -123,13 +123,13 @@ void TFAnaDigi2::layOut()
         sign->move((w - kSign) / 2, bottom(VelgKlokke) + round(h * 0.01));
 
     for (QPushButton *b : {Les, SjekkTid, NyTid})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     // The gaps beside Sjekk are hundredths of the panel's height.
     const int gap = round(h * 0.01);
     SjekkTid->move((w - SjekkTid->width()) / 2, h - NyTid->height() - round(h * 0.02));
     Les->move(SjekkTid->x() - Les->width() - gap, SjekkTid->y());
     NyTid->move(SjekkTid->x() + SjekkTid->width() + gap, SjekkTid->y());
-    layOutColumn();
+    placeColumn();
 }
 
 void TFAnaDigi2::UpdateDigi(double new_time)

@@ -4,6 +4,9 @@
 #include "ListFormats.h"
 #include "TextFile.h"
 
+#include "pictures/Picture.h"
+#include "platform/WavHeader.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -41,10 +44,26 @@ bool isBlankLine(const QString &line)
     return line.trimmed().isEmpty();
 }
 
+// What a finding shows of a text from a list: at most 40 characters of it.
 QString quoted(const QString &text)
 {
-    return u'"' + text + u'"';
+    constexpr qsizetype shown = 40;
+    return u'"' + (text.size() > shown ? text.left(shown) + QStringLiteral("…") : text) + u'"';
 }
+
+// The text with every control character (a NUL from a file saved as UTF-16
+// without a byte-order mark, an escape) shown as U+FFFD, so that printing it
+// neither stops short nor moves the terminal.
+QString printable(QString text)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+// What the windows do with a file the lists name.
+enum class Use { Read, Picture, Sound };
 
 class Checker
 {
@@ -69,18 +88,30 @@ private:
     void eachLine(const QString &file, const QStringList &lines, int first, Check check);
     void checkFieldCount(int fieldCount, int used, const Where &where);
     void requirePicture(const QString &name, const Where &where);
-    void requireWordSound(const QString &code, const Where &where);
+    void requireWordSound(const QString &code, const QString &word, const Where &where);
     void requireLetterSounds(const QString &caption, const Where &where);
     void requireLetterSoundsOf(const QString &word, const Where &where);
-    void requireFile(const QString &fileName, const QString &path, const Where &where);
+    // True when the file is there.
+    bool requireFile(const QString &fileName, const QString &path, const Where &where, Use use = Use::Read);
+    void requireSound(const QString &fileName, const MissingSound &sound, const Where &where);
+    // Whether `key` (a kind and a name) is met for the first time; later
+    // uses of the same name have nothing new to tell.
+    bool firstUse(const QString &key);
 
-    void add(const Where &where, const QString &message);
+    // Adds a finding; it counts against the list `list` (where.file unless
+    // given), which lists at most MaxFindingsPerList.
+    void add(const Where &where, const QString &message, const QString &list = QString());
     QString shown(const QString &path) const;
 
     QString m_appDir;
     ContentPaths m_paths;
     ContentReport m_report;
-    QSet<QString> m_reported; // missing files and folders, each reported once
+    // Missing files and folders, each reported once, and names already looked
+    // at: kept as 64-bit hashes, so that a list of 200 000 names costs a few
+    // megabytes, not a copy of every path.
+    QSet<size_t> m_reported;
+    QSet<size_t> m_used;
+    QHash<QString, int> m_perList; // findings counted against each list
 };
 
 ContentReport Checker::run()
@@ -140,7 +171,7 @@ void Checker::checkLetterPages()
         checkFieldCount(page.fieldCount, 4, where);
         requireLetterSounds(page.letter, where);
         requirePicture(page.picture, where);
-        requireWordSound(page.soundCode, where);
+        requireWordSound(page.soundCode, page.word, where);
     });
 }
 
@@ -165,7 +196,7 @@ void Checker::checkReadWords(const QString &file)
         checkFieldCount(item.fieldCount, 3, where);
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
-        requireWordSound(item.soundCode, where);
+        requireWordSound(item.soundCode, item.word, where);
     });
 }
 
@@ -187,7 +218,7 @@ void Checker::checkPictureWords(const QString &file)
         checkFieldCount(item.fieldCount, 3, where);
         requireLetterSoundsOf(item.word, where);
         requirePicture(item.picture, where);
-        requireWordSound(item.soundCode, where);
+        requireWordSound(item.soundCode, item.word, where);
     });
 }
 
@@ -221,8 +252,9 @@ void Checker::checkSentences(const QString &file, int windows)
                                .arg(MaxWriteSentenceCodeChars));
         checkFieldCount(item.fieldCount, 3, where);
         requirePicture(item.picture, where);
-        for (const QString &code : item.soundCodes)
-            requireWordSound(code, where);
+        const QStringList sentence = sentenceWords(item.sentence);
+        for (qsizetype i = 0; i < item.soundCodes.size(); ++i)
+            requireWordSound(item.soundCodes[i], sentence.value(i), where);
     });
 }
 
@@ -253,7 +285,7 @@ void Checker::checkWordList(const QString &file)
         if (line.count(u';') > 1)
             add(where, QStringLiteral("har mer enn ett \";\"; alt etter det første blir lydkoden %1")
                                .arg(quoted(entry.soundCode)));
-        requireWordSound(entry.soundCode, where);
+        requireWordSound(entry.soundCode, entry.word, where);
     });
 }
 
@@ -273,12 +305,12 @@ void Checker::checkFixedSounds()
     for (const QChar letter : LetterBoardAlphabet)
         requireLetterSounds(letter, {});
     for (int n = 0; n <= 15; ++n)
-        requireFile(QString::asprintf("Tall-%.2d.wav", n), m_paths.numberSound(n), {});
+        requireFile(QString::asprintf("Tall-%.2d.wav", n), m_paths.numberSound(n), {}, Use::Sound);
     for (int minutes = 0; minutes < 60; minutes += 5)
-        requireFile(QString::asprintf("Min%.2d.wav", minutes), m_paths.minuteSound(minutes), {});
+        requireFile(QString::asprintf("Min%.2d.wav", minutes), m_paths.minuteSound(minutes), {}, Use::Sound);
     for (int hour = 1; hour <= 12; ++hour)
-        requireFile(QString::asprintf("Time%.2d.wav", hour), m_paths.hourSound(hour), {});
-    requireFile(QStringLiteral("Open1.wav"), m_paths.openingSound(), {});
+        requireFile(QString::asprintf("Time%.2d.wav", hour), m_paths.hourSound(hour), {}, Use::Sound);
+    requireFile(QStringLiteral("Open1.wav"), m_paths.openingSound(), {}, Use::Sound);
 }
 
 std::optional<QStringList> Checker::readText(const QString &path)
@@ -315,23 +347,46 @@ void Checker::requirePicture(const QString &name, const Where &where)
 {
     if (name.isEmpty())
         add(where, QStringLiteral("mangler bildenavn"));
-    else
-        requireFile(name, m_paths.picture(name), where);
+    else if (firstUse(QStringLiteral("Figurer/") + name))
+        requireFile(name, m_paths.picture(name), where, Use::Picture);
 }
 
-void Checker::requireWordSound(const QString &code, const Where &where)
+void Checker::requireWordSound(const QString &code, const QString &word, const Where &where)
 {
-    if (code.isEmpty())
+    if (code.isEmpty()) {
         add(where, QStringLiteral("mangler lydkode"));
-    else
-        requireFile(QStringLiteral("ord") + code + QStringLiteral(".wav"), m_paths.wordSound(code), where);
+        return;
+    }
+    const QString fileName = QStringLiteral("ord") + code + QStringLiteral(".wav");
+    if (firstUse(QStringLiteral("OrdListe/") + fileName))
+        requireSound(fileName, {m_paths.wordSound(code), MissingSound::Word, word, code}, where);
 }
 
 void Checker::requireLetterSounds(const QString &caption, const Where &where)
 {
     const QString stem = letterSoundStem(caption);
-    requireFile(stem + QStringLiteral("1.wav"), m_paths.letterSound(caption, 1), where);
-    requireFile(stem + QStringLiteral("2.wav"), m_paths.letterSound(caption, 0), where);
+    if (!firstUse(QStringLiteral("LydFiler/") + stem))
+        return;
+    requireSound(stem + QStringLiteral("1.wav"),
+                 {m_paths.letterSound(caption, 1), MissingSound::LetterName, caption}, where);
+    requireSound(stem + QStringLiteral("2.wav"),
+                 {m_paths.letterSound(caption, 0), MissingSound::LetterSound, caption}, where);
+}
+
+// Each sound is asked for once (see firstUse), so the list needs no check of its own.
+void Checker::requireSound(const QString &fileName, const MissingSound &sound, const Where &where)
+{
+    if (!requireFile(fileName, sound.path, where, Use::Sound) && isPlainName(fileName))
+        m_report.missingSounds.append(sound);
+}
+
+bool Checker::firstUse(const QString &key)
+{
+    const size_t hash = qHash(key, 0);
+    if (m_used.contains(hash))
+        return false;
+    m_used.insert(hash);
+    return true;
 }
 
 // The windows sound out a word letter by letter.
@@ -346,35 +401,53 @@ void Checker::requireLetterSoundsOf(const QString &word, const Where &where)
     }
 }
 
-void Checker::requireFile(const QString &fileName, const QString &path, const Where &where)
+bool Checker::requireFile(const QString &fileName, const QString &path, const Where &where, Use use)
 {
     if (!isPlainName(fileName)) {
         add(where, QStringLiteral("%1 er ikke et filnavn i en mappe; navn fra listene kan ikke "
                                   "inneholde /, \\, : eller være ..")
                            .arg(quoted(fileName)));
-        return;
+        return false;
     }
+    const QString usedIn = where.file.isEmpty()
+        ? QString()
+        : QStringLiteral(" (brukt i %1, linje %2)").arg(where.file).arg(where.line);
     const QFileInfo info(path);
-    if (info.isFile())
-        return;
+    if (info.isFile()) {
+        if (use == Use::Picture && pictures::Picture::load(path).isNull())
+            add({shown(path)}, QStringLiteral("bildet kan ikke vises: filen er tom, ødelagt eller ikke et bilde")
+                                   + usedIn, where.file);
+        if (use == Use::Sound)
+            if (const wav::Check sound = wav::checkFile(path); !sound.ok())
+                add({shown(path)}, QStringLiteral("lyden kan ikke spilles av: ") + sound.problem + usedIn,
+                    where.file);
+        return true;
+    }
     const QString folder = info.path();
     const bool folderMissing = !QFileInfo(folder).isDir();
     const QString missing = folderMissing ? folder : path;
-    if (m_reported.contains(missing))
-        return;
-    m_reported.insert(missing);
+    const size_t hash = qHash(missing, 0);
+    if (m_reported.contains(hash))
+        return false;
+    m_reported.insert(hash);
     if (folderMissing)
         add({shown(folder)}, QStringLiteral("mappen finnes ikke"));
-    else if (where.file.isEmpty())
-        add({shown(path)}, QStringLiteral("finnes ikke"));
     else
-        add({shown(path)}, QStringLiteral("finnes ikke (brukt i %1, linje %2)")
-                                   .arg(where.file).arg(where.line));
+        add({shown(path)}, QStringLiteral("finnes ikke") + usedIn, where.file);
+    return false;
 }
 
-void Checker::add(const Where &where, const QString &message)
+void Checker::add(const Where &where, const QString &message, const QString &list)
 {
-    m_report.findings.append({where.file, where.line, message});
+    const QString countedIn = list.isEmpty() ? where.file : list;
+    const int count = ++m_perList[countedIn];
+    if (count <= ContentReport::MaxFindingsPerList)
+        m_report.findings.append({where.file, where.line, message});
+    else if (count == ContentReport::MaxFindingsPerList + 1)
+        m_report.findings.append({countedIn, 0, QStringLiteral("flere funn som gjelder denne filen, blir bare "
+                                                               "talt med nedenfor")});
+    else
+        ++m_report.unlisted;
 }
 
 QString Checker::shown(const QString &path) const
@@ -388,7 +461,7 @@ QString Checker::shown(const QString &path) const
 QString Finding::text() const
 {
     const QString place = line > 0 ? QStringLiteral("%1, linje %2").arg(file).arg(line) : file;
-    return place + QStringLiteral(": ") + message;
+    return printable(place + QStringLiteral(": ") + message);
 }
 
 QString ContentReport::text() const
@@ -399,7 +472,7 @@ QString ContentReport::text() const
     if (ok())
         text += QStringLiteral("Innholdet er komplett.\n");
     else
-        text += QStringLiteral("Innholdet er ikke komplett: %1 funn.\n").arg(findings.size());
+        text += QStringLiteral("Innholdet er ikke komplett: %1 funn.\n").arg(findings.size() + unlisted);
     return text;
 }
 

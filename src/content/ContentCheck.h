@@ -14,18 +14,38 @@ struct Finding {
     QString text() const; // "LeseOrd1.txt, linje 3: ..."
 };
 
+// A sound the lists ask for that the folder lacks, with what it should say.
+struct MissingSound {
+    enum Kind { Word, LetterName, LetterSound };
+    QString path; // where the window looks for it
+    Kind kind = Word;
+    QString text; // the word as the list writes it, or the letter
+    QString code; // a word's sound code
+};
+
 struct ContentReport {
     QList<Finding> findings;
+    QList<MissingSound> missingSounds; // each path once, in the order first asked for
+    // Findings counted but not listed: each list shows at most
+    // MaxFindingsPerList, so a folder of any size gives a report to read.
+    qsizetype unlisted = 0;
 
-    bool ok() const { return findings.isEmpty(); }
-    // Every finding on a line of its own, then a closing verdict.
+    static constexpr int MaxFindingsPerList = 100;
+
+    bool ok() const { return findings.isEmpty() && unlisted == 0; }
+    // Every finding on a line of its own, then a closing verdict; whatever
+    // bytes the files hold, the text holds no control characters but the
+    // line breaks.
     QString text() const;
 };
 
 // Reads every list of the folder as the windows read it and reports each line
 // a window would refuse or cut, each picture, sound or help text the program
-// would look for and not find, and each text file that is unreadable or not in
-// the expected encoding. Only reads: nothing in the folder is written.
+// would look for and not find or could not use (a picture it cannot load, a
+// WAV file whose header it cannot play), and each text file that is unreadable
+// or not in the expected encoding. Every file is looked at once however many
+// lines use it, and what is kept per line is capped, so time and memory stay
+// bounded for lists of any size. Only reads: nothing in the folder is written.
 ContentReport checkContent(const QString &appDir);
 
 } // namespace content

@@ -26,8 +26,13 @@ SentenceLine parseSentenceLine(const QString &line, qsizetype codeCharLimit)
 {
     const QStringList fields = line.split(u';');
     QString codes = fields.value(2);
-    if (codeCharLimit >= 0)
+    if (codeCharLimit >= 0 && codes.size() > codeCharLimit) {
+        // A code the limit cuts in two would name another sound: drop it.
+        const bool cutInTwo = codes.at(codeCharLimit) != u' ';
         codes.truncate(codeCharLimit);
+        if (cutInTwo)
+            codes.truncate(codes.lastIndexOf(u' ') + 1);
+    }
     return {fields.at(0), withoutBlanks(fields.value(1)), codes.split(u' ', Qt::SkipEmptyParts),
             int(fields.size())};
 }
@@ -44,10 +49,10 @@ WordListEntry parseWordListEntry(const QString &line)
 {
     const qsizetype separator = line.indexOf(u';');
     if (separator < 0)
-        return {line, {}};
+        return {line.trimmed(), {}};
     QString code = line.mid(separator + 1);
     code.remove(u' ').remove(u';');
-    return {line.left(separator), code};
+    return {line.left(separator).trimmed(), code};
 }
 
 QStringList wordListEntries(const QStringList &fileLines)

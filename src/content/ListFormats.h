@@ -49,7 +49,8 @@ WordLine parseWordLine(const QString &line);
 // "LeseSetn.txt", "Setninger2.txt", "SkriveSetn.txt":
 // sentence;picture;code code code
 // The codes are separated by runs of blanks, one code per word. A window that
-// reads only the first codeCharLimit characters of the codes passes that limit.
+// reads only the first codeCharLimit characters of the codes passes that limit;
+// a code the limit cuts in two is dropped.
 struct SentenceLine {
     QString sentence; // as written, blanks included
     QString picture;
@@ -63,10 +64,12 @@ SentenceLine parseSentenceLine(const QString &line, qsizetype codeCharLimit = -1
 QStringList sentenceWords(const QString &sentence);
 
 // "OrdLst_*.txt": a title line, then one entry per line: word;code
-// Every character after the first ";" that is neither a blank nor ";" belongs
-// to the code, so a further ";" starts no field of its own.
+// The word is what comes before the first ";", without the blanks at its two
+// ends (a blank inside stays a place to write). Every character after the
+// first ";" that is neither a blank nor ";" belongs to the code, so a further
+// ";" starts no field of its own.
 struct WordListEntry {
-    QString word; // as written, blanks included
+    QString word;
     QString soundCode;
 };
 WordListEntry parseWordListEntry(const QString &line);

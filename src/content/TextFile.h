@@ -36,8 +36,27 @@ struct TextFile {
 // Files larger than this are refused: no list or help text comes near it.
 inline constexpr qint64 MaxTextFileSize = 10 * 1024 * 1024;
 
-// Splits decoded bytes into lines. A line ends at CRLF, LF or a lone CR (as the
-// Windows string lists did); a break at the very end adds no empty last line.
+// The one rule for where lines end, in every text the program reads: at CRLF,
+// LF or a lone CR (as the Windows string lists did); a break at the very end
+// adds no empty last line. Calls `line` with each line, without its break.
+template <typename View, typename Line>
+void forEachLine(View text, Line &&line)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        line(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        line(text.sliced(start));
+}
+
+// Splits decoded bytes into lines by that rule.
 TextFile decodeText(QByteArrayView bytes);
 
 // Reads a regular file of at most MaxTextFileSize bytes. Returns nullopt when

@@ -8,7 +8,7 @@ bool isEntry(const QString &shown) { return !shown.isEmpty() && shown != QLatin1
 
 } // namespace
 
-Typed type(const QString &shown, QChar key)
+Typed type(const QString &shown, QChar key, int maxDigits)
 {
     if (key == QChar('\b')) {
         if (!isEntry(shown))
@@ -19,7 +19,9 @@ Typed type(const QString &shown, QChar key)
         return {shown, false};
     if (!isEntry(shown))
         return {QString(key), true};
-    return {shown.left(1) + key, true};
+    if (shown.size() < maxDigits)
+        return {shown + key, true};
+    return {shown.left(maxDigits - 1) + key, true};
 }
 
 Verdict judge(const QString &entry, int right)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "numbers/Draw.h"
+
 #include <array>
-#include <functional>
 
 // Drawing the numbers of a "how many?" task.
 namespace counting {
 
-// random(n) gives a uniform integer 0 … n − 1.
-using Random = std::function<int(int)>;
+using Random = draw::Random;
 
 // The largest number of dots a task shows; the answer tiles offer 0 … kMax.
 constexpr int kMax = 14;

@@ -1,6 +1,6 @@
 #include "numbers/NumberSheet.h"
 
-#include "numbers/DotGrid.h"
+#include "numbers/Beads.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetrics>
@@ -57,7 +57,7 @@ void paint(QPainter &painter, QSize page, int number)
     painter.drawRect(l.dotBox);
     painter.setPen(pen(Qt::blue, 1, page));
     painter.setBrush(Qt::blue);
-    dots::paintDots(painter, l.dotBox, number, l.dotRadius);
+    beads::draw(painter, l.dotBox, number, l.dotRadius, 3);
 }
 
 } // namespace numbersheet

@@ -1,7 +1,7 @@
 #include "numbers/TFTallene.h"
 
 #include "shell/CaptionPanel.h"
-#include "numbers/DotGrid.h"
+#include "numbers/Beads.h"
 #include "numbers/NumberSheet.h"
 #include "platform/Rounding.h"
 #include "shell/Cursor.h"
@@ -87,7 +87,7 @@ void TFTallene::UpdateBullets(int N)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::blue, 1));
     p.setBrush(Qt::yellow);
-    dots::paintDots(p, picture.rect(), N, kv::round(36 * s()) / 2);
+    beads::draw(p, picture.rect(), N, kv::round(36 * s()) / 2, 3);
     p.end();
     Bullets->setGeometry(P2->rect());
     Bullets->setPixmap(QPixmap::fromImage(picture));

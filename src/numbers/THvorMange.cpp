@@ -1,9 +1,9 @@
 #include "numbers/THvorMange.h"
 
+#include "numbers/Beads.h"
 #include "shell/CaptionPanel.h"
 #include "numbers/CountEntry.h"
 #include "numbers/CountTask.h"
-#include "numbers/DotGrid.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
 #include "shell/Cursor.h"
@@ -103,7 +103,7 @@ void THvorMange::layOut()
         m->setGeometry((w - markSize) / 2, bottom(Alternativ) + gap, markSize, markSize);
 
     for (QPushButton *b : {Les, Neste})
-        b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+        b->resize(buttonSize(b));
     Les->move(w / 2 - Les->width() - 4, h - Les->height() - gap);
     Neste->move(Les->x() + Les->width() + 8, Les->y());
 
@@ -124,7 +124,7 @@ void THvorMange::UpdateBullets(int N)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::yellow);
-    dots::paintDots(p, picture.rect(), N, round(36 * s()) / 2);
+    beads::draw(p, picture.rect(), N, round(36 * s()) / 2, 3);
     p.end();
 
     Bullets->setGeometry(P2->rect());
@@ -193,6 +193,7 @@ void THvorMange::FormKeyPress(QChar key)
     case counting::Verdict::Wrong:
         NEI->show();
         PX->setTextColour(Qt::red);
+        beep(); // as a wrong tile does, and as the help text says
         break;
     }
 }

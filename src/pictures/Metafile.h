@@ -80,7 +80,10 @@ struct Metafile
 // too many records) or draws nothing with an area.
 std::optional<Metafile> read(QByteArrayView data);
 
-// Draws the metafile stretched into target and clipped to it.
-void paint(const Metafile &metafile, QPainter &painter, const QRectF &target);
+// Draws the metafile stretched into target and clipped to it, within a
+// drawing budget that keeps a hostile file from holding the window for more
+// than a moment. Returns false when steps were left out to stay within it
+// (the picture is then shown as far as it got).
+bool paint(const Metafile &metafile, QPainter &painter, const QRectF &target);
 
 } // namespace pictures::wmf

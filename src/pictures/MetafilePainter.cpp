@@ -11,12 +11,52 @@ namespace {
 
 constexpr qreal defaultTextHeight = 12; // device pixels, for a font of height 0
 
-// Drawing time grows with a shape's size on the device. A hostile file can ask
-// for shapes vastly larger than the picture, or for very many: a step larger
-// than maxStepSize picture sizes is left out, and drawing stops once the steps
-// drawn add up to maxDrawnSize picture sizes. Real pictures stay far below both.
+// A hostile file can ask for shapes vastly larger than the picture, or for
+// shapes that are slow to fill: a step larger than maxStepSize picture sizes
+// is left out, and every step is charged what it costs the rasteriser (see
+// shapeCost); a step the rest of the budget cannot pay for is left out. The
+// budget is about 0.1 s of drawing on a school laptop; real pictures use a
+// small part of it at any size.
 constexpr qreal maxStepSize = 16;
-constexpr qreal maxDrawnSize = 20000;
+constexpr qreal drawingBudget = 1e7;
+
+// What filling and stroking a path costs, in the units of drawingBudget.
+// Antialiased filling works along every row of the shape's box: a row crossed
+// by the two edges of a simple outline is little more than a copy of its
+// pixels (area / 16 pays for that), but every further edge crossing a row
+// costs about the whole box width again. A polygon whose edges zig-zag across
+// the frame therefore costs its edge count times the frame's area, while a
+// circle costs a sixteenth of its area. A stroke is filled as an outline of
+// two edges per segment, each as tall as the segment plus the pen's width; a
+// simple stroked outline crosses a row four times.
+qreal shapeCost(const QPainterPath &path, const QTransform &toDevice, qreal penWidth,
+                bool filled, bool stroked)
+{
+    qreal fillRows = 0, strokeRows = 0;
+    QPointF start, last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF point = toDevice.map(QPointF(element.x, element.y));
+        if (element.isMoveTo()) {
+            fillRows += qAbs(last.y() - start.y()); // a fill closes each subpath
+            start = point;
+        } else {
+            const qreal rows = qAbs(point.y() - last.y());
+            fillRows += rows;
+            strokeRows += 2 * (rows + penWidth);
+        }
+        last = point;
+    }
+    fillRows += qAbs(last.y() - start.y());
+
+    const QRectF box = toDevice.mapRect(path.controlPointRect())
+                               .adjusted(-penWidth / 2, -penWidth / 2, penWidth / 2, penWidth / 2);
+    auto rasterise = [&box](qreal rowsCrossed, int simpleCrossings) {
+        const qreal beyondSimple = qMax<qreal>(0, rowsCrossed - simpleCrossings * box.height());
+        return beyondSimple * box.width() + box.width() * box.height() / 16;
+    };
+    return (filled ? rasterise(fillRows, 2) : 0) + (stroked ? rasterise(strokeRows, 4) : 0);
+}
 
 // Replays steps onto a painter whose world maps frame coordinates onto the target.
 class Player
@@ -33,7 +73,6 @@ public:
     {
         const QRectF device = m_frameToDevice.mapRect(frame);
         m_pictureSize = device.width() + device.height();
-        m_budget = maxDrawnSize * m_pictureSize;
         (*this)(Window {});
         (*this)(Clip {});
     }
@@ -60,13 +99,18 @@ public:
 
     void operator()(const Shape &shape)
     {
-        if (!affordable(m_painter.worldTransform().mapRect(shape.path.controlPointRect())))
-            return;
+        const QTransform &world = m_painter.worldTransform();
         QPen pen = shape.pen;
         // A pen thinner than a pixel still draws one pixel wide, as on the
         // screens metafiles were made for.
         if (pen.style() != Qt::NoPen && pen.widthF() * m_scale < 1)
             pen.setWidth(0);
+        const bool stroked = pen.style() != Qt::NoPen;
+        const qreal penPixels = stroked ? qMax<qreal>(1, pen.widthF() * m_scale) : 0;
+        if (!fits(world.mapRect(shape.path.controlPointRect()))
+            || !affordable(shapeCost(shape.path, world, penPixels,
+                                     shape.brush.style() != Qt::NoBrush, stroked)))
+            return;
         QBrush brush = shape.brush;
         if (brush.style() == Qt::TexturePattern) // a pattern keeps its pixel size
             brush.setTransform(QTransform::fromScale(1 / m_scale, 1 / m_scale));
@@ -78,13 +122,22 @@ public:
     void operator()(const Text &text);
     void operator()(const Bitmap &bitmap);
 
+    bool complete() const { return m_complete; }
+
 private:
-    bool affordable(const QRectF &device)
+    bool fits(const QRectF &device)
     {
-        const qreal size = device.width() + device.height();
-        if (!(size <= maxStepSize * m_pictureSize && size <= m_budget))
+        const bool fits = device.width() + device.height() <= maxStepSize * m_pictureSize;
+        m_complete = m_complete && fits;
+        return fits;
+    }
+    bool affordable(qreal cost)
+    {
+        if (!(cost <= m_budget)) { // NaN too
+            m_complete = false;
             return false;
-        m_budget -= size;
+        }
+        m_budget -= cost;
         return true;
     }
 
@@ -92,7 +145,8 @@ private:
     QRectF m_frame;
     QTransform m_frameToDevice;
     qreal m_pictureSize = 0; // width plus height on the device
-    qreal m_budget = 0;
+    qreal m_budget = drawingBudget;
+    bool m_complete = true;
     qreal m_scale = 1; // how many device pixels a logical unit spans
 };
 
@@ -106,7 +160,8 @@ void Player::operator()(const Text &text)
     const qreal yScale = QLineF(origin, world.map(text.position + QPointF(0, 1))).length();
 
     const qreal pixels = text.height != 0 ? qAbs(text.height) * yScale : defaultTextHeight;
-    if (!affordable(QRectF(0, 0, pixels * (text.text.size() + 1), pixels)))
+    const QRectF box(0, 0, pixels * (text.text.size() + 1), pixels);
+    if (!fits(box) || !affordable(box.width() * box.height() / 16))
         return;
     QFont font = text.font;
     font.setPixelSize(qMax(1, qRound(pixels)));
@@ -152,7 +207,8 @@ void Player::operator()(const Text &text)
 
 void Player::operator()(const Bitmap &bitmap)
 {
-    if (!affordable(m_painter.worldTransform().mapRect(bitmap.target)))
+    const QRectF box = m_painter.worldTransform().mapRect(bitmap.target);
+    if (!fits(box) || !affordable(box.width() * box.height() / 16))
         return;
     // Raster operations combine with what is already drawn; devices without
     // them (printers, PDF) get the bitmap copied.
@@ -167,16 +223,17 @@ void Player::operator()(const Bitmap &bitmap)
 
 } // namespace
 
-void paint(const Metafile &metafile, QPainter &painter, const QRectF &target)
+bool paint(const Metafile &metafile, QPainter &painter, const QRectF &target)
 {
     if (target.isEmpty() || metafile.frame.isEmpty())
-        return;
+        return true;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     Player player(painter, metafile.frame, target);
     for (const Step &step : metafile.steps)
         std::visit(player, step);
     painter.restore();
+    return player.complete();
 }
 
 } // namespace pictures::wmf

@@ -472,6 +472,8 @@ void Reader::readRecord(quint16 function, ByteReader &in)
 
 std::optional<Metafile> Reader::finish()
 {
+    if (!m_drawn) // headers and settings only: a frame with nothing in it
+        return std::nullopt;
     if (m_frameSource != FrameSource::Placeable && m_frameSource != FrameSource::Window) {
         m_frame = m_drawn.value_or(QRectF());
         m_size = m_frame.size();

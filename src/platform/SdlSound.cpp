@@ -1,5 +1,7 @@
 #include "platform/SdlSound.h"
 
+#include "platform/WavHeader.h"
+
 #include <SDL.h>
 
 #include <QFile>
@@ -13,6 +15,11 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint16 kBufferSamples = 1024;
+// How often an open device's queue is looked at, and how long it stays open
+// after the queue has run dry, so the device's last buffer is heard whole and
+// a sequence of sounds does not reopen it for every sound.
+constexpr int kIdlePoll = 100;
+constexpr qint64 kLinger = 400;
 
 SDL_AudioDeviceID openDevice()
 {
@@ -46,6 +53,12 @@ bool convert(const SDL_AudioSpec &source, const Uint8 *data, Uint32 length, std:
 
 } // namespace
 
+SdlSound::SdlSound()
+{
+    m_idle.setInterval(kIdlePoll);
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { closeWhenIdle(); });
+}
+
 SdlSound::~SdlSound()
 {
     if (m_voice)
@@ -56,7 +69,7 @@ SdlSound::~SdlSound()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::open()
+bool SdlSound::init()
 {
     if (m_state != State::Closed)
         return m_state == State::Open;
@@ -66,11 +79,13 @@ bool SdlSound::open()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // A machine whose device cannot be opened at all stays silent for the
+    // whole run.
     m_voice = openDevice();
     if (!m_voice)
         return false;
-    m_bell = openDevice(); // optional: without it the beep is silent
     m_state = State::Open;
+    m_idle.start();
 
     // 120 ms of 880 Hz with short ramps, so it clicks neither in nor out.
     const int n = kRate * 120 / 1000;
@@ -81,22 +96,62 @@ bool SdlSound::open()
         for (int c = 0; c < kChannels; ++c)
             m_beepSamples[static_cast<size_t>(i) * kChannels + c] = v;
     }
-    SDL_PauseAudioDevice(m_voice, 0);
-    if (m_bell)
-        SDL_PauseAudioDevice(m_bell, 0);
     return true;
+}
+
+// Opens `device` if it is closed, replaces what it has queued by `data`, and
+// lets it play.
+bool SdlSound::queue(std::uint32_t &device, const void *data, std::uint32_t size)
+{
+    if (!device && !(device = openDevice()))
+        return false;
+    SDL_ClearQueuedAudio(device);
+    if (SDL_QueueAudio(device, data, size) != 0)
+        return false;
+    SDL_PauseAudioDevice(device, 0);
+    m_drained.invalidate();
+    m_idle.start();
+    return true;
+}
+
+void SdlSound::closeWhenIdle()
+{
+    const auto busy = [](std::uint32_t device) { return device && SDL_GetQueuedAudioSize(device) > 0; };
+    if (busy(m_voice) || busy(m_bell)) {
+        m_drained.invalidate();
+        return;
+    }
+    // The device's own buffer still sounds for a moment after the queue is empty.
+    if (!m_drained.isValid())
+        m_drained.start();
+    if (m_drained.elapsed() < kLinger)
+        return;
+    for (std::uint32_t *device : {&m_voice, &m_bell}) {
+        if (*device)
+            SDL_CloseAudioDevice(*device);
+        *device = 0;
+    }
+    m_idle.stop();
 }
 
 SoundBackend::Result SdlSound::play(const QString &path, bool wait)
 {
-    if (!open())
+    if (!init())
         return {Status::NoDevice, QString::fromUtf8(SDL_GetError())};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::Unplayable, file.errorString()};
+    QString why;
+    const QByteArray wave = wav::playable(file, &why);
+    if (wave.isEmpty())
+        return {Status::Unplayable, why};
 
     SDL_AudioSpec wavFormat{};
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    const QByteArray file = QFile::encodeName(path);
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.constData(), "rb"), 1, &wavFormat, &data, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &wavFormat,
+                        &data, &length))
         return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
     std::vector<Uint8> pcm;
     const bool converted = convert(wavFormat, data, length, pcm);
@@ -104,9 +159,8 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
     if (!converted)
         return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
 
-    SDL_ClearQueuedAudio(m_voice);
-    if (SDL_QueueAudio(m_voice, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
-        return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
+    if (!queue(m_voice, pcm.data(), static_cast<Uint32>(pcm.size())))
+        return {Status::NoDevice, QString::fromUtf8(SDL_GetError())};
     if (wait) {
         // Blocks the caller, as a waiting sound must; the last device buffer
         // (about 23 ms) may still be sounding when the queue is empty.
@@ -118,15 +172,12 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
 
 void SdlSound::stop()
 {
-    if (m_state == State::Open)
+    if (m_voice)
         SDL_ClearQueuedAudio(m_voice);
 }
 
 void SdlSound::beep()
 {
-    if (!open() || !m_bell)
-        return;
-    SDL_ClearQueuedAudio(m_bell);
-    SDL_QueueAudio(m_bell, m_beepSamples.data(),
-                   static_cast<Uint32>(m_beepSamples.size() * sizeof(std::int16_t)));
+    if (init()) // without a beep device the beep is silent
+        queue(m_bell, m_beepSamples.data(), static_cast<Uint32>(m_beepSamples.size() * sizeof(std::int16_t)));
 }

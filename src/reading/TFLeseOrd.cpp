@@ -2,6 +2,7 @@
 
 #include "content/ListFormats.h"
 #include "content/TextFile.h"
+#include "content/UsableLines.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "reading/FrameShape.h"
@@ -135,16 +136,27 @@ void TFLeseOrd::layOut()
     m_pageNrRight = PageNr->x() + PageNr->width();
 }
 
-void TFLeseOrd::LoadList()
+void TFLeseOrd::LoadList(bool tellSkipped)
 {
     const QString path
         = main.paths().list(Nivaa != 0 ? QStringLiteral("LeseOrd2.txt") : QStringLiteral("LeseOrd1.txt"));
-    if (const auto lines = content::readTextLines(path)) {
-        ComboList = *lines;
-        N_Oppg = 0;
-    } else {
+    const auto lines = content::readTextLines(path);
+    if (!lines) {
         main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+        return;
     }
+    const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
+        const QString word = content::parseWordLine(line).word;
+        if (word.isEmpty())
+            return content::LineFit::Empty;
+        // Either letter case must fit the boxes.
+        const qsizetype length = std::max(word.size(), word.toLower().size());
+        return length > content::MaxReadWordLength ? content::LineFit::TooLong : content::LineFit::Usable;
+    });
+    ComboList = usable.lines;
+    N_Oppg = 0;
+    if (const QString skipped = usable.message(path); tellSkipped && !skipped.isEmpty())
+        main.messages().information(skipped);
 }
 
 void TFLeseOrd::SplitLine()
@@ -172,13 +184,7 @@ void TFLeseOrd::UpdatePage()
 
     RettOrd = OppgText;
     const int n = int(RettOrd.size());
-    if (n > content::MaxReadWordLength) {
-        // The boxes of the word before still hold its letters: sounding out
-        // must not reach them.
-        N_words = 0;
-        main.messages().error(QStringLiteral("Ordet er for langt: ") + RettOrd);
-        return;
-    }
+    Q_ASSERT(n <= content::MaxReadWordLength); // the list keeps only words that fit
     N_words = n;
     int left = (P2->width() - n * Label[0]->width()) / 2; // the row centred; the boxes are all one size
     for (int i = 0; i < n; ++i) {
@@ -197,18 +203,7 @@ void TFLeseOrd::fitPicture()
     // A missing picture leaves the square empty; the content check names it.
     if (!Image1->load(FigFil))
         return;
-    using kv::round;
-    const QSizeF picture = Image1->pictureSize();
-    int width, height;
-    if (picture.width() < picture.height()) {
-        height = round(180 * s());
-        width = round(height * picture.width() / picture.height());
-    } else {
-        width = round(180 * s());
-        height = round(width * picture.height() / picture.width());
-    }
-    Image1->setGeometry(Shape1->x() + (Shape1->width() - width) / 2, Shape1->y() + (Shape1->height() - height) / 2,
-                        width, height);
+    Image1->setGeometry(fitCentred(Image1->pictureSize(), Shape1->geometry(), kv::round(180 * s())));
     Image1->show();
 }
 
@@ -246,7 +241,7 @@ void TFLeseOrd::NesteClick()
     stopSoundingOut();
     hideWord();
     if (ComboList.isEmpty()) {
-        LoadList();
+        LoadList(false);
         beep();
         if (ComboList.isEmpty()) { // the file has gone meanwhile
             clearWord();

@@ -64,7 +64,10 @@ private:
     void buildControls();
     void buildSettingsPanel();
     void layOut();
-    void LoadList();
+    // Loads the word file of the level, keeping the words that fit the letter
+    // boxes; the words it skips are told of once, unless `tellSkipped` is off
+    // (a new pass through a list already told of).
+    void LoadList(bool tellSkipped = true);
     void SplitLine();
     void UpdatePage();
     void fitPicture();

@@ -33,13 +33,27 @@ ExerciseWindow::ExerciseWindow(TFMain &main, int tag)
     P_Endre->setFrameShadow(QFrame::Raised);
     auto *settings = new QVBoxLayout(P_Endre);
     settings->setContentsMargins(8, 8, 8, 8);
-    LukkEndre = new QPushButton(QStringLiteral("Lukk"), P_Endre);
+    LukkEndre = bitButton(QIcon(), QStringLiteral("Lukk"), P_Endre);
     LukkEndre->setAutoDefault(false);
     settings->addWidget(LukkEndre);
     connect(LukkEndre, &QPushButton::clicked, this, [this] { LukkEndreClick(); });
     P_Endre->hide();
 
-    new KeyPreview(this, [this](QKeyEvent *e) { return !keyForOpenPanel(e) && FormKeyDown(e); });
+    new KeyPreview(this, [this](QKeyEvent *e) { return keyDown(e); });
+}
+
+bool ExerciseWindow::keyDown(QKeyEvent *event)
+{
+    if (keyForOpenPanel(event))
+        return false; // the print frame's controls take it
+    const bool ctrlEscape = event->key() == Qt::Key_Escape && (event->modifiers() & Qt::ControlModifier);
+    if (!ctrlEscape || !ctrlEscapeIsEscape())
+        return FormKeyDown(event);
+    // One rule for every window: Ctrl+Esc does what Esc does there.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, event->modifiers() & ~Qt::ControlModifier,
+                     event->text());
+    FormKeyDown(&escape);
+    return true;
 }
 
 int ExerciseWindow::theme() const { return tasks::themeOf(m_tag); }
@@ -73,11 +87,25 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
+    // The main menu takes the keyboard again, unless a sibling task has
+    // just been opened in this window's place.
+    if (event->isAccepted() && main.isVisible() && !main.exerciseOpenBesides(this))
+        main.activateWindow();
+    // A closed window keeps nothing of its screen-sized drawing surface
+    // (4 bytes a pixel, 3 MB at 1024 × 768): with sixteen windows opened once
+    // each, that was most of the program's memory. It is made again, in a
+    // millisecond, at the next opening.
+    if (event->isAccepted())
+        QMetaObject::invokeMethod(this, [this] {
+            if (!isVisible())
+                destroy();
+        }, Qt::QueuedConnection);
 }
 
 void ExerciseWindow::FormShow()
 {
     P_Endre->hide();
+    scaleBitButtons(this, buttonScale());
     layOutColumn();
     // The usual exercise panel; a window with other figures places it again.
     const int height = kv::round(0.82 * screen().height());
@@ -177,8 +205,7 @@ void ExerciseWindow::layOutColumn()
     QSize size(0, 0);
     for (QPushButton *b : column)
         if (b)
-            size = size.expandedTo(b->sizeHint());
-    size.setWidth(std::max(size.width(), 90));
+            size = size.expandedTo(buttonSize(b));
     int top = 4;
     for (QPushButton *b : column) {
         if (!b)
@@ -197,7 +224,7 @@ void ExerciseWindow::layOutButtonRow()
     QPushButton *row[] = {Forrige, Les, Neste};
     for (QPushButton *b : row)
         if (b)
-            b->resize(std::max(b->sizeHint().width(), 90), b->sizeHint().height());
+            b->resize(buttonSize(b));
     QPushButton *centre = Les ? Les : Neste;
     if (!centre)
         return;
@@ -215,6 +242,8 @@ void ExerciseWindow::placeP1(int width, int height)
 }
 
 double ExerciseWindow::s() const { return screen().height() / 600.0; }
+double ExerciseWindow::buttonScale() const { return ::buttonScale(screen()); }
+QSize ExerciseWindow::buttonSize(const QPushButton *button) const { return bitButtonSize(button, buttonScale()); }
 QSize ExerciseWindow::screen() const { return main.screen(); }
 HelpWindow *ExerciseWindow::helpWindow() const { return main.helpWindow(theme()); }
 void ExerciseWindow::beep() { main.beep(); }
@@ -241,8 +270,7 @@ void ExerciseWindow::HjelpClick()
 {
     if (HelpWindow *help = helpWindow()) {
         help->Side = taskIndex() + 1; // takes effect when the window is not open yet
-        help->show();
-        help->raise();
+        help->open();
     }
 }
 

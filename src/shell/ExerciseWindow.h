@@ -92,6 +92,12 @@ protected:
 
     // The layout scale: screen height / 600.
     double s() const;
+    // The scale of the bit buttons: 1 up to 768 screen lines, then screen
+    // height / 768. The frame sets their fonts and glyphs in FormShow.
+    double buttonScale() const;
+    // A bit button's size at that scale (its natural size, at least 90
+    // design pixels wide).
+    QSize buttonSize(const QPushButton *button) const;
     QSize screen() const;
     HelpWindow *helpWindow() const;
     void beep();
@@ -103,6 +109,10 @@ protected:
     // True for a key that belongs to the controls of the open print frame
     // (characters, arrows, Enter), never to the window.
     bool keyForOpenPanel(const QKeyEvent *event) const;
+    // Whether Ctrl+Esc is taken as Esc before FormKeyDown sees it, as in
+    // every window whose key table gives Ctrl+Esc no meaning of its own. A
+    // window that does returns false and handles the key in FormKeyDown.
+    virtual bool ctrlEscapeIsEscape() const { return true; }
     void goToTask(int index);
 
     TFMain &main;
@@ -112,6 +122,7 @@ protected:
 
 private:
     void layOutColumn();
+    bool keyDown(QKeyEvent *event);
 
     const int m_tag;
 };

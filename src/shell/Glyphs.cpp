@@ -112,6 +112,13 @@ QPixmap twigPicture(QSize size)
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
+    paintTwig(p, size);
+    return pixmap;
+}
+
+void paintTwig(QPainter &p, QSizeF size)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size.width() / 220.0, size.height() / 160.0); // drawn on a 220 × 160 grid
     p.setPen(QPen(QColor(110, 70, 30), 8, Qt::SolidLine, Qt::RoundCap));
@@ -124,5 +131,5 @@ QPixmap twigPicture(QSize size)
         p.setBrush(greens[i % 3]);
         p.drawEllipse(leaves[i]);
     }
-    return pixmap;
+    p.restore();
 }

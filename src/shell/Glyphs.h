@@ -9,6 +9,11 @@ enum class Glyph { Close, Change, Help, Read, Next, Previous, Print, Quit, Ok, C
 
 QIcon glyph(Glyph which);
 
+class QPainter;
+
 // The program's own picture, a twig with leaves, drawn to fill `size`: the
 // splash shows it large, the info window beside its text.
 QPixmap twigPicture(QSize size);
+// Draws the twig into the rectangle (0, 0, size); the program's icon files
+// are made from it too.
+void paintTwig(QPainter &painter, QSizeF size);

@@ -6,6 +6,7 @@
 #include "shell/TFMain.h"
 #include "shell/Widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QPlainTextEdit>
@@ -46,11 +47,28 @@ TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QLi
     });
 }
 
+void TextPagesWindow::open()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_opener = active;
+    show();
+    raise();
+    activateWindow();
+}
+
 void TextPagesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TextPagesWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_opener && m_opener->isVisible())
+        m_opener->activateWindow();
+    m_opener = nullptr;
 }
 
 void TextPagesWindow::FormShow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,11 @@ public:
     QPlainTextEdit *memo(int page) const { return m_memos.at(page); }
 
     void LukkClick() { close(); }
+    // Shows the window, or brings it to the front when it is open, and gives
+    // it the keyboard, so that Esc closes it and not the window behind: no
+    // window manager does that on a kiosk desktop. When it closes, the window
+    // that had the keyboard gets it back.
+    void open();
 
 protected:
     TextPagesWindow(TFMain &main, const QString &caption, const QList<Page> &pages, int memoPixels,
@@ -32,10 +38,12 @@ protected:
     // Centres the window and loads every page.
     virtual void FormShow();
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     TFMain &m_main;
     QList<Page> m_pages;
     QList<QPlainTextEdit *> m_memos;
+    QPointer<QWidget> m_opener; // the window that had the keyboard before
 };
 
 // The help window of one theme: four pages, one per task; the task that

@@ -6,7 +6,8 @@
 
 // A picture from the "Figurer" folder drawn stretched over the whole box,
 // as the windows' picture controls are: the window sizes the box from the
-// picture's own width and height. A click on it is reported.
+// picture's own width and height. A click on it is reported. The picture is
+// drawn once for each size the box takes; repaints show that image.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     bool hasPicture() const;
     // The picture's own width and height (its proportions), empty without one.
     QSizeF pictureSize() const;
+    // The picture as the box shows it, drawn at the box's size at the last
+    // paint; null before that.
+    const QImage &rendered() const { return m_rendered; }
 
 signals:
     void clicked();
@@ -29,4 +33,10 @@ protected:
 
 private:
     pictures::Picture m_picture;
+    QImage m_rendered;
 };
+
+// Where a picture of the given proportions goes in `frame`: its longer side
+// `longerSide`, the other in proportion (rounded halves to even), centred in
+// the frame. Empty for a picture without a size.
+QRect fitCentred(QSizeF picture, const QRect &frame, int longerSide);

@@ -1,19 +1,48 @@
 #include "shell/Settings.h"
 
-#include <QList>
+#include "content/TextFile.h"
 
-#define KEY(name) Settings::Key{#name, &Settings::name}
+#include <algorithm>
+
+// The one table of the settings: every key in the order it is written, and
+// the values its window can use. A value outside them, which the program
+// itself never writes, is brought back to the one with the same meaning where
+// the window reads "non-zero" or "1" as on, and otherwise to the default or
+// the nearest bound; so no window meets a value it cannot lay out, count with
+// or name in its settings panel.
+#define KEY(name, ...) Settings::Key{#name, &Settings::name, __VA_ARGS__}
 const std::array<Settings::Key, 30> Settings::keys = {
-    KEY(Bokstavering),       KEY(Bokstav_Rekke),         KEY(Klokke_Interval),
-    KEY(LeseOrd_Nivaa),      KEY(LeseOrd_Rekkefolge),    KEY(LeseSetn_Nivaa),
-    KEY(LeseSetn_Rekkefolge), KEY(Ordtest_Delay),        KEY(Ordtest_OrdListeIndx),
-    KEY(Ordtest_VisOrd),     KEY(HvorMange_VisAlt),      KEY(Regne1_VisAlt),
-    KEY(Regne1_VisKuler),    KEY(Regne1_Operator),       KEY(Regne1_NumbrMax),
-    KEY(Regne2_Operator),    KEY(Regne2_NumbrMax),       KEY(SisteTema),
-    KEY(StoreBokstaver),     KEY(SkriveOrd_HjelpeText),  KEY(SkriveOrd_Nivaa),
-    KEY(SkriveOrd_Rekkefolge), KEY(SkriveSetn_Nivaa),    KEY(SkriveSetn_Rekkefolge),
-    KEY(SkrOrd1_OrdListeIndx1), KEY(OppgIndx1),          KEY(OppgIndx2),
-    KEY(OppgIndx3),          KEY(OppgIndx4),             KEY(KonsonantBlaa),
+    //  key                    lowest highest below above  steps
+    KEY(Bokstavering,               0,     1,    0,    0), // 1 = letter names, other = letter sounds
+    KEY(Bokstav_Rekke,              0,     1,    0,    0), // 1 = the letter row is shown
+    KEY(Klokke_Interval,            5,    60,    5,    5, {5, 15, 30, 60}), // minutes
+    KEY(LeseOrd_Nivaa,              0,     1,    1,    1), // 0 = "enkle", other = "alle"
+    KEY(LeseOrd_Rekkefolge,         0,     1,    1,    1), // 0 = random, other = file order
+    KEY(LeseSetn_Nivaa,             0,     1,    1,    1),
+    KEY(LeseSetn_Rekkefolge,        0,     1,    1,    1),
+    KEY(Ordtest_Delay,           2000,  8000, 4000, 4000, {2000, 4000, 8000}), // ms
+    KEY(Ordtest_OrdListeIndx,       0,     2,    0,    0), // three word lists
+    KEY(Ordtest_VisOrd,             0,     1,    0,    0), // 1 = the word is shown first
+    KEY(HvorMange_VisAlt,           0,     1,    0,    0), // 1 = answer tiles shown
+    KEY(Regne1_VisAlt,              0,     1,    1,    1), // non-zero = answer tiles shown
+    KEY(Regne1_VisKuler,            0,     1,    0,    0), // 1 = beads shown
+    KEY(Regne1_Operator,            0,     1,    1,    1), // 0 = "+", other = "-"
+    KEY(Regne1_NumbrMax,            3,   999,    3,  999), // below 3 no sum can be drawn
+    KEY(Regne2_Operator,            0,     3,    0,    0), // "+", "-", "•", ":"; other = "+"
+    KEY(Regne2_NumbrMax,            3,  9999,    3, 9999),
+    KEY(SisteTema,                  0,     3,    1,    1), // the four theme panels
+    KEY(StoreBokstaver,             0,     1,    0,    0), // 1 = upper case, other = lower
+    KEY(SkriveOrd_HjelpeText,       0,     1,    1,    1), // non-zero = hint row shown
+    KEY(SkriveOrd_Nivaa,            0,     1,    1,    1),
+    KEY(SkriveOrd_Rekkefolge,       0,     1,    1,    1),
+    KEY(SkriveSetn_Nivaa,           0,     1,    1,    1),
+    KEY(SkriveSetn_Rekkefolge,      0,     1,    1,    1),
+    KEY(SkrOrd1_OrdListeIndx1,      0,     5,    0,    0), // six word lists
+    KEY(OppgIndx1,                 -1,     4,   -1,    0), // -1 = none, 4 = past the last task
+    KEY(OppgIndx2,                 -1,     4,   -1,    0),
+    KEY(OppgIndx3,                 -1,     4,   -1,    0),
+    KEY(OppgIndx4,                 -1,     4,   -1,    0),
+    KEY(KonsonantBlaa,              0,     1,    1,    1), // non-zero = consonants blue
 };
 #undef KEY
 
@@ -26,65 +55,68 @@ int &Settings::oppgIndx(int theme)
 
 namespace {
 
-struct Line {
-    QByteArray key;
-    QByteArray value;
-};
-
-// The three-state scan: key up to the first blank, then skip to "=", then
-// every non-blank character is value.
-Line split(const QByteArray &line)
+// The three-state scan of one line: the key up to the first blank, then
+// anything up to "=", then every non-blank character is value. Gives false
+// when the line names no key or holds no integer.
+bool scan(QByteArrayView line, int Settings::**field, int *value)
 {
-    Line out;
-    int state = 1;
-    for (char c : line) {
-        if (state == 1) {
-            if (c == ' ')
-                state = 2;
-            else
-                out.key += c;
-        } else if (state == 2) {
-            if (c == '=')
-                state = 3;
-        } else if (c != ' ') {
-            out.value += c;
-        }
+    const qsizetype blank = line.indexOf(' ');
+    if (blank < 0)
+        return false;
+    const QByteArrayView key = line.first(blank);
+    const auto k = std::find_if(Settings::keys.begin(), Settings::keys.end(),
+                                [key](const Settings::Key &k) { return key == k.name; });
+    const qsizetype equals = line.indexOf('=', blank);
+    if (k == Settings::keys.end() || equals < 0)
+        return false;
+
+    // No integer has more characters than this: a longer value is no number,
+    // however long the line.
+    char digits[16];
+    qsizetype n = 0;
+    for (const char c : line.sliced(equals + 1)) {
+        if (c == ' ')
+            continue;
+        if (n == qsizetype(sizeof digits))
+            return false;
+        digits[n++] = c;
     }
-    return out;
+    bool ok = false;
+    *value = QByteArrayView(digits, n).toInt(&ok, 10);
+    *field = k->field;
+    return ok;
 }
 
 } // namespace
 
-void Settings::read(const QByteArray &text)
+void Settings::read(QByteArrayView text)
 {
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const Line l = split(line);
-        for (const Key &k : keys) {
-            if (l.key != k.name)
-                continue;
-            bool ok = false;
-            const int v = l.value.toInt(&ok, 10);
-            if (ok)
-                this->*k.field = v;
-            break;
-        }
-    }
+    readLines(text);
+    clean();
+}
 
-    for (int t = 0; t < 4; ++t) {
-        if (oppgIndx(t) > 4)
-            oppgIndx(t) = 0;
-        else if (oppgIndx(t) < -1)
-            oppgIndx(t) = -1;
+void Settings::readLines(QByteArrayView text)
+{
+    content::forEachLine(text, [this](QByteArrayView line) {
+        int Settings::*field = nullptr;
+        int value = 0;
+        if (scan(line, &field, &value))
+            this->*field = value;
+    });
+}
+
+void Settings::clean()
+{
+    static const Settings defaults;
+    for (const Key &k : keys) {
+        int &v = this->*k.field;
+        if (v < k.lowest)
+            v = k.below;
+        else if (v > k.highest)
+            v = k.above;
+        else if (k.steps[0] != 0 && std::find(k.steps.begin(), k.steps.end(), v) == k.steps.end())
+            v = defaults.*k.field;
     }
-    // Values the program never writes would reach a division (the clock
-    // interval), name no theme panel or no task label; take the defaults'
-    // meaning instead.
-    if (Klokke_Interval != 5 && Klokke_Interval != 15 && Klokke_Interval != 30 && Klokke_Interval != 60)
-        Klokke_Interval = 5;
-    if (SisteTema < 0 || SisteTema > 3)
-        SisteTema = 1;
 }
 
 QByteArray Settings::write(int currentTheme) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -40,24 +41,37 @@ struct Settings {
     int OppgIndx4 = -1;
     int KonsonantBlaa = 0;
 
+    // One key of "SetUp.def" and the values its window can use. A value read
+    // from the file below `lowest` becomes `below`, one above `highest`
+    // becomes `above`; when `steps` are given, a value between that is not
+    // one of them becomes the key's default.
     struct Key {
         const char *name;
         int Settings::*field;
+        int lowest;
+        int highest;
+        int below;
+        int above;
+        std::array<int, 4> steps{}; // unused places hold 0
     };
-    // The keys in the order they are written.
+    // The keys in the order they are written, each with its range.
     static const std::array<Key, 30> keys;
 
     // The remembered task of theme 0..3 (OppgIndx1..OppgIndx4).
     int &oppgIndx(int theme);
 
-    // Reads "SetUp.def" text over the defaults already in the record:
-    // the key is everything before the first blank, the value every non-blank
-    // after the first "=" that follows; keys are case-sensitive and the last
-    // line wins. A value that is not a decimal integer is ignored. Then the
-    // remembered tasks above 4 become 0, those below -1 become -1 (none), and
-    // the other values the program never writes are brought back to ones it
-    // can use (see the .cpp).
-    void read(const QByteArray &text);
+    // Reads "SetUp.def" text over the defaults already in the record, then
+    // brings every value into its key's range (see `keys`).
+    void read(QByteArrayView text);
+
+    // The lines of the text alone, for a file read piece by piece; lines end
+    // as in every text file of the program. The key is everything before the
+    // first blank, the value every non-blank after the first "=" that follows;
+    // keys are case-sensitive and the last line wins. A value that is not a
+    // decimal integer is ignored.
+    void readLines(QByteArrayView text);
+    // Brings every value into the range of its key.
+    void clean();
 
     // The 30 lines, CRLF, with `currentTheme` written as SisteTema.
     QByteArray write(int currentTheme) const;

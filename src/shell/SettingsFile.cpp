@@ -3,27 +3,191 @@
 #include "platform/Messages.h"
 #include "shell/Settings.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr auto kFileName = "SetUp.def";
-constexpr qint64 kMaxSize = 1 << 20; // far above 30 short lines; guards against a stray huge file
+constexpr qint64 kPiece = 1 << 20;
+// No settings line comes near this; a longer one is dropped whole.
+constexpr qsizetype kLongestLine = 1 << 20;
+// A temporary file untouched for this long belongs to no save in progress.
+constexpr int kStaleSeconds = 10;
 
-bool writeAtomically(const QString &path, const QByteArray &data)
+// Reads the whole file a piece at a time, so that a large file costs no more
+// memory than a piece and a line is never cut where a piece ends.
+bool readWhole(const QString &path, Settings &settings)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray pending;
+    bool dropping = false; // inside a line too long to be a setting
+    for (QByteArray piece; !(piece = file.read(kPiece)).isEmpty();) {
+        pending += piece;
+        const qsizetype end = std::max(pending.lastIndexOf('\r'), pending.lastIndexOf('\n'));
+        if (end < 0) {
+            if (pending.size() > kLongestLine) {
+                pending.clear();
+                dropping = true;
+            }
+            continue;
+        }
+        QByteArrayView lines = QByteArrayView(pending).first(end + 1);
+        if (dropping) { // the rest of the long line ends at the first break
+            const auto first = std::find_if(lines.begin(), lines.end(), [](char c) { return c == '\r' || c == '\n'; });
+            lines = lines.sliced(first - lines.begin() + 1);
+            dropping = false;
+        }
+        settings.readLines(lines);
+        pending.remove(0, end + 1);
+    }
+    if (!dropping)
+        settings.readLines(pending);
+    settings.clean();
+    return true;
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+QByteArray randomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray out;
+    for (int i = 0; i < 6; ++i)
+        out += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return out;
+}
+
+// Writes `data` to a new file beside `path` and renames it over `path`, so
+// that `path` is either the old file or the whole new one, and a link at
+// `path` is replaced, not written through. Returns 0 or the errno of the
+// first step that failed; the temporary file is then removed.
+int replaceFile(const QString &path, const QByteArray &data)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    const bool hadFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+
+    QByteArray temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        temp = target + ".tmp" + randomSuffix();
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+
+    int error = 0;
+    if (hadFile)
+        ::fchmod(fd, old.st_mode & 07777); // whoever could read the old file reads the new one
+    for (qsizetype done = 0; !error && done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            error = n == 0 ? EIO : errno;
+    }
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temp.constData(), target.constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(temp.constData());
+    return error;
+}
+
+// Removes what an earlier save left beside `path` when it was cut off: our
+// own temporary files, and the empty ones of the earlier way of saving.
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString name = QRegularExpression::escape(file.fileName());
+    static const QString letters = QStringLiteral("[A-Za-z0-9]{6}");
+    const QRegularExpression ours(u'^' + name + QStringLiteral("\\.tmp") + letters + u'$');
+    const QRegularExpression earlier(u'^' + name + QStringLiteral("\\.") + letters + u'$');
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfoList entries = file.dir().entryInfoList({file.fileName() + QStringLiteral(".*")},
+                                                           QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const bool stale = entry.lastModified().secsTo(now) >= kStaleSeconds;
+        const bool left = ours.match(entry.fileName()).hasMatch()
+                          || (earlier.match(entry.fileName()).hasMatch() && entry.size() == 0);
+        if (stale && left)
+            QFile::remove(entry.filePath());
+    }
+}
+
+// The two lines the user's copy begins with: the folder it belongs to, and
+// the cause last told about.
+struct CopyHeader {
+    QString folder;
+    int told = -1;
+};
+
+QByteArray copyHeader(const QString &folder, int told)
+{
+    return "Programmappe = " + QFile::encodeName(folder).toPercentEncoding() + "\r\nMelding = "
+           + QByteArray::number(told) + "\r\n";
+}
+
+CopyHeader readCopyHeader(const QString &path)
+{
+    CopyHeader header;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return header;
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray line = file.readLine(64 * 1024).trimmed();
+        if (line.startsWith("Programmappe = "))
+            header.folder = QFile::decodeName(QByteArray::fromPercentEncoding(line.sliced(15)));
+        else if (line.startsWith("Melding = "))
+            header.told = line.sliced(10).toInt();
+    }
+    return header;
+}
+
+QString canonicalFolder(const QString &appDir)
+{
+    const QFileInfo info(appDir);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(QString appDir, QString configDir)
-    : m_appDir(std::move(appDir)), m_configDir(std::move(configDir))
+// The file a save replaces: "SetUp.def" itself, or the file it links to when
+// that lies inside the program folder. A link out of the folder, or to
+// nothing, is not followed: `link` then names where it points.
+struct SettingsFile::Target {
+    QString path;
+    QString link;
+    bool dangling = false;
+};
+
+SettingsFile::SettingsFile(const QString &appDir, QString configDir)
+    : m_appDir(appDir), m_folder(canonicalFolder(appDir)), m_configDir(std::move(configDir))
 {
 }
 
@@ -32,39 +196,122 @@ QString SettingsFile::defaultConfigDir()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kvistum";
 }
 
-QString SettingsFile::programFolderPath() const { return m_appDir + '/' + kFileName; }
-QString SettingsFile::configPath() const { return m_configDir + '/' + kFileName; }
+QString SettingsFile::programFolderPath() const { return m_appDir + u'/' + kFileName; }
+
+QString SettingsFile::userCopyPath() const
+{
+    const QByteArray key = QCryptographicHash::hash(m_folder.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return m_configDir + QStringLiteral("/mapper/") + QString::fromLatin1(key.left(32)) + QStringLiteral(".def");
+}
+
+SettingsFile::Target SettingsFile::programFolderTarget() const
+{
+    const QString path = programFolderPath();
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return {path};
+    const QString resolved = info.canonicalFilePath(); // empty when it points to nothing
+    if (!resolved.isEmpty() && isInside(resolved, m_folder))
+        return {resolved};
+    return {path, info.symLinkTarget(), resolved.isEmpty()};
+}
+
+// The settings are read from the user's copy for this folder while there is
+// one and it is newer than "SetUp.def" (the last save could not go to the
+// program folder); otherwise from "SetUp.def". Empty when there is nothing to
+// read.
+QString SettingsFile::readPath(MessageSink &messages) const
+{
+    const Target target = programFolderTarget();
+    const QFileInfo program(target.link.isEmpty() ? target.path : QString());
+    const QString copy = userCopyPath();
+    if (readCopyHeader(copy).folder == m_folder
+        && (!program.isFile() || QFileInfo(copy).lastModified() >= program.lastModified()))
+        return copy;
+
+    if (!target.link.isEmpty()) {
+        messages.information(
+            QStringLiteral("SetUp.def i programmappen er en lenke til %1, %2. Innstillingene blir ikke lest "
+                           "derfra, og lenken blir erstattet av en vanlig fil når de lagres.")
+                .arg(target.link, target.dangling ? QStringLiteral("som ikke finnes")
+                                                  : QStringLiteral("utenfor programmappen")));
+        return {};
+    }
+    return target.path;
+}
 
 void SettingsFile::read(Settings &settings, MessageSink &messages) const
 {
-    // The configuration folder's copy exists only when the program folder
-    // could not be written; it wins while it is the newer of the two.
-    const QFileInfo program(programFolderPath()), config(configPath());
-    QString path = program.filePath();
-    if (config.isFile() && (!program.isFile() || config.lastModified() > program.lastModified()))
-        path = config.filePath();
+    removeStaleTemporaries(programFolderTarget().path);
+    removeStaleTemporaries(userCopyPath());
 
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const QString path = readPath(messages);
+    if (!path.isEmpty() && !readWhole(path, settings))
         messages.information(QStringLiteral("Kan ikke åpne filen: SetUp.def !"));
-        return;
+}
+
+SettingsFile::Problem SettingsFile::saveInProgramFolder(const QByteArray &data, QString *reason) const
+{
+    const Target target = programFolderTarget();
+    const QFileInfo file(target.path);
+    if (target.link.isEmpty() && file.exists()) {
+        if (!file.isFile()) {
+            *reason = file.isDir() ? QStringLiteral("SetUp.def er en mappe, ikke en fil.")
+                                   : QStringLiteral("SetUp.def er ikke en vanlig fil.");
+            return Problem::NotAFile;
+        }
+        if (::access(QFile::encodeName(target.path).constData(), W_OK) != 0) {
+            *reason = QStringLiteral("SetUp.def er skrivebeskyttet.");
+            return Problem::FileReadOnly;
+        }
     }
-    settings.read(file.read(kMaxSize));
+    switch (const int error = replaceFile(target.path, data)) {
+    case 0:
+        return Problem::None;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        *reason = QStringLiteral("Programmappen er skrivebeskyttet.");
+        return Problem::FolderReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        *reason = QStringLiteral("Disken er full.");
+        return Problem::DiskFull;
+    default:
+        *reason = QStringLiteral("Skrivefeil: ") + QString::fromLocal8Bit(std::strerror(error));
+        return Problem::WriteError;
+    }
+}
+
+bool SettingsFile::saveInUserCopy(const QByteArray &data, Problem problem, const QString &reason,
+                                  MessageSink &messages) const
+{
+    const QString copy = userCopyPath();
+    const CopyHeader before = readCopyHeader(copy);
+    const bool told = before.folder == m_folder && before.told == int(problem);
+    const bool saved = QDir().mkpath(QFileInfo(copy).path())
+                       && replaceFile(copy, copyHeader(m_folder, int(problem)) + data) == 0;
+    if (saved && told)
+        return true;
+
+    QString text = QStringLiteral("Kan ikke lagre innstillingene i ") + programFolderPath() + QStringLiteral(".\n")
+                   + reason;
+    if (saved)
+        text += QStringLiteral("\nInnstillingene er lagret i %1 i stedet, og leses derfra neste gang.").arg(copy);
+    else
+        text += QStringLiteral("\nDe kunne heller ikke lagres i %1.").arg(copy);
+    messages.information(text);
+    return saved;
 }
 
 bool SettingsFile::write(const Settings &settings, int currentTheme, MessageSink &messages) const
 {
     const QByteArray data = settings.write(currentTheme);
-    if (writeAtomically(programFolderPath(), data)) {
-        QFile::remove(configPath()); // the program folder holds the settings again
+    QString reason;
+    const Problem problem = saveInProgramFolder(data, &reason);
+    if (problem == Problem::None) {
+        QFile::remove(userCopyPath()); // the program folder holds the settings again
         return true;
     }
-
-    if (QDir().mkpath(m_configDir) && writeAtomically(configPath(), data)) {
-        messages.information(QStringLiteral("Programmappen er skrivebeskyttet. Innstillingene er lagret i ")
-                             + configPath());
-        return true;
-    }
-    messages.information(QStringLiteral("Kan ikke lagre innstillingene i ") + programFolderPath());
-    return false;
+    return saveInUserCopy(data, problem, reason, messages);
 }

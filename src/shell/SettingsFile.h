@@ -5,31 +5,49 @@
 class MessageSink;
 struct Settings;
 
-// Where "SetUp.def" lives and how it is read and written. It belongs in the
-// program folder; when that folder is read-only (a shared school install) the
-// settings go to the user's configuration folder instead and are read back
-// from there.
+// Where the settings of one program folder are kept, and how they are read
+// and written. They belong in "SetUp.def" in the program folder. When that
+// file cannot be written (a read-only shared folder, a full disk, a
+// "SetUp.def" that is a folder), they go to the user's own copy for this
+// folder, one file per folder in the user's configuration folder, and are
+// read back from there while it is the newer of the two.
 class SettingsFile {
 public:
     // `configDir`: the user's configuration folder for the program
     // (XDG_CONFIG_HOME/kvistum by default).
-    explicit SettingsFile(QString appDir, QString configDir = defaultConfigDir());
+    explicit SettingsFile(const QString &appDir, QString configDir = defaultConfigDir());
 
     static QString defaultConfigDir();
 
-    // Fills `settings` from the file. A missing file gives the message
-    // "Kan ikke åpne filen: SetUp.def !" and leaves the defaults.
+    // Fills `settings` from the file the settings were last saved in, read
+    // whole. A missing file gives the message "Kan ikke åpne filen:
+    // SetUp.def !" and leaves the defaults; so does a "SetUp.def" that links
+    // out of the program folder, which is never read (the message says why).
+    // Temporary files left by a save that was cut off are removed first.
     void read(Settings &settings, MessageSink &messages) const;
 
-    // Writes all settings atomically (temporary file, then rename), so a crash
-    // or a full disk never leaves half a file. Returns false when neither the
-    // program folder nor the configuration folder could be written.
+    // Saves all settings: the old file stays whole until the new one is
+    // complete, and a link out of the program folder is replaced, never
+    // written through. When the program folder cannot take them they go to
+    // the user's copy; why is told once per folder and cause, not at every
+    // exit. Returns false when neither could be written.
     bool write(const Settings &settings, int currentTheme, MessageSink &messages) const;
 
-    QString programFolderPath() const;
-    QString configPath() const;
+    QString programFolderPath() const; // "SetUp.def" in the program folder
+    QString userCopyPath() const;      // the user's copy for this folder
 
 private:
-    QString m_appDir;
+    // Why the settings could not be saved in the program folder.
+    enum class Problem { None, FolderReadOnly, NotAFile, FileReadOnly, DiskFull, WriteError };
+
+    struct Target;
+    Target programFolderTarget() const;
+    QString readPath(MessageSink &messages) const;
+    Problem saveInProgramFolder(const QByteArray &data, QString *reason) const;
+    bool saveInUserCopy(const QByteArray &data, Problem problem, const QString &reason,
+                        MessageSink &messages) const;
+
+    QString m_appDir;    // as given: the folder the pupil's paths name
+    QString m_folder;    // its canonical path, which the user's copy is keyed by
     QString m_configDir;
 };

@@ -4,6 +4,8 @@
 #include "platform/Messages.h"
 #include "platform/SoundBackend.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 
 SoundPlayer::SoundPlayer(SoundBackend &backend, MessageSink &messages)
@@ -15,7 +17,7 @@ void SoundPlayer::play(const QString &path, const QString &option)
 {
     if (!QFileInfo(path).isFile()) {
         cursor::arrow();
-        m_messages.information(QStringLiteral("Finner ikke filen : ") + path);
+        tell(Icon::Information, QStringLiteral("Finner ikke filen : ") + path);
         return;
     }
     const SoundBackend::Result result = m_backend.play(path, option == QLatin1String("wait"));
@@ -31,9 +33,34 @@ void SoundPlayer::play(const QString &path, const QString &option)
         break;
     case SoundBackend::Status::Unplayable:
         m_backend.stop(); // a new file stops the old sound even when it cannot play
-        m_messages.error(result.error);
+        tell(Icon::Error, QStringLiteral("Kan ikke spille av lydfilen: ") + path + u'\n' + result.error);
         break;
     }
 }
 
 void SoundPlayer::beep() { m_backend.beep(); }
+
+void SoundPlayer::tell(Icon icon, const QString &text)
+{
+    if (m_quiet)
+        return;
+    m_quiet = m_boxUp = true;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    if (icon == Icon::Error)
+        m_messages.error(text);
+    else
+        m_messages.information(text);
+    m_boxUp = false;
+}
+
+bool SoundPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The key or click that closes the box does not count: only what comes after.
+    const QEvent::Type type = event->type();
+    if (!m_boxUp && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+        m_quiet = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
+}

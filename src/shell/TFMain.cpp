@@ -71,7 +71,18 @@ QString accessCaption(const QString &name)
 TaskLabel::TaskLabel(QWidget *parent) : QLabel(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // Enter opens the task that has the focus
     setMarked(false);
+}
+
+void TaskLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TaskLabel::setMarked(bool marked)
@@ -145,6 +156,7 @@ void TFMain::buildControls()
         auto *panel = new Panel(VelgTrening);
         panel->Tag = i;
         panel->setFrameShape(QFrame::Panel);
+        panel->setFocusPolicy(Qt::StrongFocus);
         connect(panel, &Panel::clicked, this, [this, i] { PT1Click(i); });
         PT[i] = panel;
 
@@ -169,7 +181,11 @@ void TFMain::buildControls()
     }
     Oppg[4]->setVisible(false);
 
-    Avslutt = bitButton(glyph(Glyph::Quit), QStringLiteral("Avslutt"), this);
+    // Ending the program takes a click or Alt+A: Avslutt never holds the
+    // focus, so no Enter meant for a task presses it.
+    Avslutt = bitButton(glyph(Glyph::Quit), QStringLiteral("&Avslutt"), this);
+    Avslutt->setFocusPolicy(Qt::NoFocus);
+    Avslutt->setAutoDefault(false);
     QFont quitFont = Avslutt->font();
     quitFont.setBold(true);
     Avslutt->setFont(quitFont);
@@ -234,6 +250,8 @@ void TFMain::layOut()
         Oppg[i]->move(round(0.2 * vow), i * labelHeight + (i + 3) * g);
     }
 
+    for (QPushButton *button : {Avslutt, Hjelp})
+        scaleBitButton(button, buttonScale(screen()));
     Avslutt->adjustSize();
     Hjelp->resize(Avslutt->size());
     Avslutt->move(4, 4);
@@ -257,6 +275,16 @@ void TFMain::PT1Click(int theme)
     PT[theme]->setRaised(false);
     PT[theme]->setColour(kAqua);
     UpdateOppg(2);
+    focusTask();
+}
+
+void TFMain::focusTask()
+{
+    const int remembered = oppgIndx(VelgTreningTag);
+    if (remembered >= 0 && remembered < tasks::tasksPerTheme)
+        Oppg[remembered]->setFocus();
+    else
+        PT[VelgTreningTag]->setFocus();
 }
 
 void TFMain::UpdateOppg(int)
@@ -284,6 +312,7 @@ void TFMain::Oppg1Click(int label)
     for (TaskLabel *l : Oppg)
         l->setMarked(false);
     Oppg[label]->setMarked(true);
+    Oppg[label]->setFocus(); // where the menu is taken up again
     Oppg[label]->setTransparent(true);
     oppgIndx(VelgTreningTag) = tag - 10 * (VelgTreningTag + 1);
 }
@@ -334,10 +363,25 @@ bool TFMain::FormKeyDown(QKeyEvent *event)
         HjelpClick();
         return true;
     }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter opens the focused task or selects the focused theme; on a
+        // button it presses it, as usual.
+        QWidget *focus = focusWidget();
+        for (int i = 0; i < tasks::tasksPerTheme; ++i)
+            if (focus == Oppg[i]) {
+                Oppg1Click(i);
+                return true;
+            }
+        for (int i = 0; i < tasks::themeCount; ++i)
+            if (focus == PT[i]) {
+                PT1Click(i);
+                return true;
+            }
+        return false;
+    }
     const QString text = event->text();
-    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return
-        || key == Qt::Key_Enter)
-        return false; // focus moves and the focused button works as usual
+    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false; // focus moves as usual
     static const QString themeKeys = QStringLiteral("LSTK");
     const int theme = themeKeys.indexOf(text.toUpper());
     if (text.size() == 1 && theme >= 0)
@@ -351,8 +395,7 @@ void TFMain::AvsluttClick() { close(); }
 
 void TFMain::HjelpClick()
 {
-    m_info->show();
-    m_info->raise();
+    m_info->open();
 }
 
 void TFMain::T_NesteSideTimer()
@@ -428,6 +471,14 @@ void TFMain::showExercise(int tag)
 {
     if (ExerciseWindow *window = exercise(tag))
         window->open();
+}
+
+bool TFMain::exerciseOpenBesides(const ExerciseWindow *window) const
+{
+    for (const auto &[tag, exercise] : m_exercises)
+        if (exercise != window && exercise->isVisible())
+            return true;
+    return false;
 }
 
 void TFMain::showKeyNotUsed() { m_melding.show(); }

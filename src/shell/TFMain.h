@@ -40,6 +40,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_marked = false;
@@ -75,6 +76,8 @@ public:
     void addExercise(ExerciseWindow *window);
     ExerciseWindow *exercise(int tag) const;
     void showExercise(int tag);
+    // Whether an exercise window other than `window` is open.
+    bool exerciseOpenBesides(const ExerciseWindow *window) const;
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
     // The one printer of the run: chosen in any window, used by all.
@@ -120,6 +123,10 @@ protected:
 private:
     void buildControls();
     void layOut();
+    // Gives the keyboard to the remembered task of the current theme, or to
+    // the theme's panel when none is remembered, so that Enter opens a task
+    // and never presses Avslutt.
+    void focusTask();
 
     Environment &m_env;
     TMelding01 &m_melding;

@@ -23,6 +23,7 @@ TInfo::TInfo(TFMain &main)
     picture->setAlignment(Qt::AlignTop);
     PageControl->removeTab(0);
     row->addWidget(m_memos[0], 1);
+    m_memos[0]->show(); // taking it off its tab hid it
     row->addWidget(picture);
     PageControl->insertTab(0, page, QStringLiteral("Generell info"));
     PageControl->setCurrentIndex(0);

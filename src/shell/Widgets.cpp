@@ -1,7 +1,10 @@
 #include "shell/Widgets.h"
 
+#include "platform/Rounding.h"
+
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,13 +36,63 @@ void Panel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+namespace {
+
+const char *const DesignFontSize = "kvistumDesignFontSize"; // marks a bit button
+constexpr int GlyphSize = 24;
+constexpr int MinButtonWidth = 90;
+
+} // namespace
+
+void Panel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(4, 4, -5, -5));
+}
+
 QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(icon, caption, parent);
-    button->setIconSize(QSize(24, 24));
+    button->setIconSize(QSize(GlyphSize, GlyphSize));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(true); // Enter presses the focused button, as pupils expect
+    const QFont font = button->font();
+    button->setProperty(DesignFontSize, font.pointSizeF() > 0 ? font.pointSizeF() : -font.pixelSize());
     return button;
+}
+
+double buttonScale(QSize screen) { return std::max(1.0, screen.height() / 768.0); }
+
+void scaleBitButton(QPushButton *button, double factor)
+{
+    const QVariant design = button->property(DesignFontSize);
+    if (!design.isValid())
+        return; // not a bit button
+    QFont font = button->font();
+    const double size = design.toDouble();
+    if (size > 0) // points; a negative size is in pixels
+        font.setPointSizeF(size * factor);
+    else
+        font.setPixelSize(kv::round(-size * factor));
+    button->setFont(font);
+    const int glyph = kv::round(GlyphSize * factor);
+    button->setIconSize(QSize(glyph, glyph));
+}
+
+void scaleBitButtons(QWidget *root, double factor)
+{
+    for (QPushButton *button : root->findChildren<QPushButton *>())
+        scaleBitButton(button, factor);
+}
+
+QSize bitButtonSize(const QPushButton *button, double factor)
+{
+    const QSize natural = button->sizeHint();
+    return {std::max(natural.width(), kv::round(MinButtonWidth * factor)), natural.height()};
 }
 
 void setLabelColours(QLabel *label, QColor text, QColor background)

@@ -25,10 +25,22 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override; // a dotted frame while it has the focus
 };
 
 // A push button with a drawn glyph, like the bitmap buttons of the program.
 QPushButton *bitButton(const QIcon &icon, const QString &caption, QWidget *parent);
+
+// How much larger than their design the bit buttons are drawn on a screen:
+// 1 up to 768 lines, screen height / 768 above, so that pupils on large
+// screens get targets that grow with everything else.
+double buttonScale(QSize screen);
+// Sets the font and glyph size of a bit button to its design size times
+// `factor`; of every bit button under `root` (its child windows too).
+void scaleBitButton(QPushButton *button, double factor);
+void scaleBitButtons(QWidget *root, double factor);
+// A bit button's size: its natural size, at least 90 design pixels wide.
+QSize bitButtonSize(const QPushButton *button, double factor);
 
 // Sets the colours of a label: text and, when `background` is valid, a
 // filled background.

@@ -1,5 +1,7 @@
 #include "writing/LetterPlaces.h"
 
+#include "content/Letters.h"
+
 #include <algorithm>
 
 namespace writing {
@@ -61,6 +63,14 @@ int LetterPlaces::type(QChar typed)
     if (place >= 0)
         m_current = next(place);
     return place;
+}
+
+void LetterPlaces::setCase(bool upper)
+{
+    m_answer = content::inCase(m_answer, upper);
+    for (QChar &letter : m_letter)
+        if (!letter.isNull())
+            letter = content::inCase(letter, upper);
 }
 
 bool LetterPlaces::isRight(int place) const

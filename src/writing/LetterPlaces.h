@@ -67,6 +67,11 @@ public:
     // last).
     int type(QChar typed);
 
+    // Converts the answer and every letter written to upper case (or lower),
+    // letter by letter, keeping every place's state and the cursor: a letter
+    // that was right stays right when the window's letter case changes.
+    void setCase(bool upper);
+
     // Whether the place holds the answer's letter (a gap always does).
     bool isRight(int place) const;
     // Judges one place: Right or Wrong.

@@ -54,6 +54,7 @@ LetterRow::LetterRow(const LetterPlaces &places, int capacity, QWidget *parent)
 
 void LetterRow::setPlaceSize(QSize size, const QFont &font)
 {
+    m_placeWidth = size.width();
     for (QLabel *label : m_labels) {
         label->setGeometry(0, (height() - size.height()) / 2, size.width(), size.height());
         label->setFont(font);
@@ -83,7 +84,10 @@ void LetterRow::hidePlaces()
 void LetterRow::refresh()
 {
     const int n = std::min(m_places.count(), capacity());
-    int left = n > 0 ? rowStart(width(), m_labels[0]->width(), n, 0) : 0;
+    // A long answer in a large font would run off the row: its places are
+    // narrowed to share the row's width instead.
+    const int placeWidth = n > 0 ? std::min(m_placeWidth, width() / n) : m_placeWidth;
+    int left = rowStart(width(), placeWidth, n, 0);
     for (int k = 0; k < capacity(); ++k) {
         QLabel *label = m_labels[k];
         if (k >= n) {
@@ -93,8 +97,8 @@ void LetterRow::refresh()
         const PlaceLook look = placeLook(m_places, k, m_answerShown, k >= m_litFirst && k <= m_litLast);
         label->setText(look.text);
         setLabelColours(label, look.textColour, look.background);
-        label->move(left, label->y());
-        left += label->width();
+        label->setGeometry(left, label->y(), placeWidth, label->height());
+        left += placeWidth;
         label->show();
     }
 }

@@ -31,7 +31,8 @@ PlaceLook placeLook(const LetterPlaces &places, int place, bool answerShown, boo
 // The white panel that shows a LetterPlaces row: one bold label per place,
 // side by side without gaps and the row centred, at most `capacity` places
 // (an answer longer than that shows its first `capacity` places; a window
-// refuses such an answer before it gets here). The row draws what the model
+// refuses such an answer before it gets here). Places that would run off the
+// row are narrowed to share its width. The row draws what the model
 // holds whenever refresh() is called; it never keeps state of its own beyond
 // the two display flags (answer shown, lit places).
 class LetterRow : public Panel {
@@ -68,6 +69,7 @@ protected:
 private:
     const LetterPlaces &m_places;
     QList<QLabel *> m_labels;
+    int m_placeWidth = 0;
     bool m_answerShown = false;
     int m_litFirst = 0, m_litLast = -1;
 };

@@ -1,5 +1,7 @@
 #include "writing/SkriveOrdLayout.h"
 
+#include "shell/PictureBox.h"
+
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -54,6 +56,13 @@ SkriveOrdLayout skriveOrdLayout(QSize screen)
     return l;
 }
 
+int tileWidth(const SkriveOrdLayout &layout, int n)
+{
+    constexpr int bevel = 2; // the panel's raised edge, each side
+    const int room = layout.P3.width() - 2 * bevel - std::max(n - 1, 0) * TileGap;
+    return n > 0 ? std::min(layout.tileLabel.width(), room / n) : layout.tileLabel.width();
+}
+
 int rowStart(int panelWidth, int labelWidth, int n, int gap)
 {
     const int total = n * labelWidth + std::max(n - 1, 0) * gap;
@@ -62,18 +71,7 @@ int rowStart(int panelWidth, int labelWidth, int n, int gap)
 
 QRect fitPicture(QSizeF picture, const QRect &frame)
 {
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return {};
-    QSize size;
-    if (picture.height() > picture.width()) {
-        size.setHeight(round(0.85 * frame.width()));
-        size.setWidth(round(size.height() * picture.width() / picture.height()));
-    } else {
-        size.setWidth(round(0.85 * frame.width()));
-        size.setHeight(round(size.width() * picture.height() / picture.width()));
-    }
-    const QPoint offset((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2);
-    return QRect(frame.topLeft() + offset, size);
+    return fitCentred(picture, frame, round(0.85 * frame.width()));
 }
 
 } // namespace writing

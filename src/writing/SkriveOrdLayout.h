@@ -27,6 +27,11 @@ SkriveOrdLayout skriveOrdLayout(QSize screen);
 // Gap between two tiles; the answer and hint rows have none.
 inline constexpr int TileGap = 2;
 
+// The width of each of n tiles: the layout's tile up to the panel's room, and
+// narrower for a word whose tiles would not fit inside the panel's bevel
+// (ten letters on most screens).
+int tileWidth(const SkriveOrdLayout &layout, int n);
+
 // The Left of the first of n labels of labelWidth placed side by side with
 // gap between them, the row centred in panelWidth.
 int rowStart(int panelWidth, int labelWidth, int n, int gap);

@@ -3,6 +3,7 @@
 #include "content/Letters.h"
 #include "content/ListFormats.h"
 #include "content/TextFile.h"
+#include "content/UsableLines.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "shell/Cursor.h"
@@ -145,7 +146,7 @@ void TFSkriveOrd::layOut()
     Neste->move(Les->x() + Les->width() + round(0.01 * w), Les->y());
 }
 
-void TFSkriveOrd::LoadList()
+void TFSkriveOrd::LoadList(bool tellSkipped)
 {
     const QString path = main.paths().list(Nivaa != 0 ? QStringLiteral("SkriveOrd2.txt")
                                                       : QStringLiteral("SkriveOrd1.txt"));
@@ -154,8 +155,22 @@ void TFSkriveOrd::LoadList()
         main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
         return;
     }
-    ComboList = *lines;
+    // An empty line holds nothing to write and is passed over quietly.
+    const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
+        const QString word = content::parseWordLine(line).word;
+        if (word.isEmpty())
+            return content::LineFit::Empty;
+        if (word.size() < content::MinPictureWordLength)
+            return content::LineFit::TooShort;
+        // Either letter case must fit the places ("ß" is "SS" in capitals).
+        if (std::max({word.size(), word.toUpper().size(), word.toLower().size()}) > content::MaxPictureWordLength)
+            return content::LineFit::TooLong;
+        return content::LineFit::Usable;
+    });
+    ComboList = usable.lines;
     m_listHasLines = !ComboList.isEmpty();
+    if (const QString skipped = usable.message(path); tellSkipped && !skipped.isEmpty())
+        main.messages().information(skipped);
 }
 
 void TFSkriveOrd::T_UpdatePageTimer()
@@ -175,41 +190,20 @@ void TFSkriveOrd::takeLine()
     OppgText.clear();
     FigFil.clear();
     LydFil.clear();
-    const qsizetype lines = ComboList.size();
-    for (qsizetype tried = 0; tried < lines && !ComboList.isEmpty(); ++tried) {
-        if (PageIndx > ComboList.size() - 1) {
-            PageIndx = 0;
-            beep();
-        }
-        if (PageIndx < 0)
-            PageIndx = int(ComboList.size()) - 1;
-        const content::WordLine line = content::parseWordLine(ComboList.at(PageIndx));
-        if (!fileOrder())
-            ComboList.removeAt(PageIndx);
-        if (acceptWord(line.word)) {
-            OppgText = line.word;
-            FigFil = main.paths().picture(line.picture);
-            LydFil = main.paths().wordSound(line.soundCode);
-            return;
-        }
-        nextPageIndx();
+    if (ComboList.isEmpty())
+        return;
+    if (PageIndx > ComboList.size() - 1) {
+        PageIndx = 0;
+        beep();
     }
-}
-
-bool TFSkriveOrd::acceptWord(const QString &word)
-{
-    // An empty line holds nothing to write and nothing worth a message.
-    if (word.isEmpty())
-        return false;
-    if (word.size() < content::MinPictureWordLength) {
-        main.messages().information(QStringLiteral("Ordet er for kort: ") + word);
-        return false;
-    }
-    if (word.size() > content::MaxPictureWordLength) {
-        main.messages().information(QStringLiteral("Ordet er for langt: ") + word);
-        return false;
-    }
-    return true;
+    if (PageIndx < 0)
+        PageIndx = int(ComboList.size()) - 1;
+    const content::WordLine line = content::parseWordLine(ComboList.at(PageIndx));
+    if (!fileOrder())
+        ComboList.removeAt(PageIndx);
+    OppgText = line.word;
+    FigFil = main.paths().picture(line.picture);
+    LydFil = main.paths().wordSound(line.soundCode);
 }
 
 void TFSkriveOrd::buildWord()
@@ -225,7 +219,9 @@ void TFSkriveOrd::buildWord()
     }
 
     m_word.start(content::inCase(OppgText, main.StoreBokstaver == 1), [this](int n) { return main.random(n); });
+    const int tileWidth = writing::tileWidth(writing::skriveOrdLayout(screen()), m_word.tileCount());
     for (int k = 0; k < m_word.tileCount(); ++k) {
+        Tile[k]->resize(tileWidth, Tile[k]->height());
         Tile[k]->setText(m_word.tile(k));
         Tile[k]->show();
     }
@@ -314,7 +310,7 @@ void TFSkriveOrd::NesteClick()
         return;
     }
     if (ComboList.isEmpty()) {
-        LoadList();
+        LoadList(false);
         beep();
     }
     m_word.restart();

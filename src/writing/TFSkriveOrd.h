@@ -82,15 +82,15 @@ private:
     void buildControls();
     void buildSettings();
     void layOut();
-    void LoadList();
+    // Loads the list of the level, keeping the lines whose word fits the
+    // rows; the words it skips are told of once, unless `tellSkipped` is off
+    // (a new pass through a list already told of).
+    void LoadList(bool tellSkipped = true);
     // Takes the line at PageIndx and builds its page.
     void UpdatePage();
     // Takes the line at PageIndx (out of the list in random order) into
-    // OppgText, FigFil and LydFil. A word that does not fit the rows is
-    // refused with a message and the next line is taken, each line at most
-    // once; with no usable line OppgText stays empty.
+    // OppgText, FigFil and LydFil; with no line OppgText stays empty.
     void takeLine();
-    bool acceptWord(const QString &word);
     // Builds the page of OppgText in the current letter case: rows, freshly
     // scrambled tiles, picture, the first place marked.
     void buildWord();

@@ -11,6 +11,7 @@ private slots:
     void parses_data();
     void parses();
     void findsTheContentFolder();
+    void findsTheInstalledContent();
 };
 
 void TestOptions::parses_data()
@@ -28,6 +29,8 @@ void TestOptions::parses_data()
     QTest::newRow("--check-content DIR")
         << QStringList{"--check-content", "/skole/ord"} << "/skole/ord" << QSize() << true << false;
     QTest::newRow("--check-content alone") << QStringList{"--check-content"} << "/cwd" << QSize() << true << false;
+    QTest::newRow("--make-sounds DIR")
+        << QStringList{"--make-sounds", "/skole/ord"} << "/skole/ord" << QSize() << false << false;
     QTest::newRow("unknown") << QStringList{"--fullscreen"} << "" << QSize() << false << true;
     QTest::newRow("--dir without value") << QStringList{"--dir"} << "" << QSize() << false << true;
 }
@@ -51,6 +54,29 @@ void TestOptions::findsTheContentFolder()
     QCOMPARE(Options::parse({}, cwd.path(), beside.path()).appDir, beside.path());
     QDir(cwd.path()).mkdir("LydFiler");
     QCOMPARE(Options::parse({}, cwd.path(), beside.path()).appDir, cwd.path());
+}
+
+// An installed program finds the package's content folder, the last choice,
+// and knows it is the shared one, however it was chosen.
+void TestOptions::findsTheInstalledContent()
+{
+    QTemporaryDir cwd, beside, installed;
+    QDir(installed.path()).mkdir("LydFiler");
+    const Options found = Options::parse({}, cwd.path(), beside.path(), installed.path());
+    QCOMPARE(found.appDir, installed.path());
+    QVERIFY(found.installedContent);
+
+    QDir(beside.path()).mkdir("LydFiler");
+    const Options build = Options::parse({}, cwd.path(), beside.path(), installed.path());
+    QCOMPARE(build.appDir, beside.path());
+    QVERIFY(!build.installedContent);
+
+    const Options given = Options::parse({"--dir", installed.path()}, cwd.path(), beside.path(), installed.path());
+    QVERIFY(given.installedContent);
+
+    const Options sounds = Options::parse({"--make-sounds", cwd.path()}, cwd.path(), beside.path());
+    QVERIFY(sounds.makeSounds);
+    QVERIFY(!sounds.checkContent);
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

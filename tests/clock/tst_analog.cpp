@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ClockTestSupport.h"
 
 #include "clock/ClockFace.h"
 #include "clock/FaceView.h"
@@ -97,21 +97,6 @@ Hands handsAt(const TAnalog *w, int hour, int minute, int second, bool withSecon
     face.setTime(hour, minute, second, withSeconds);
     return face.hands();
 }
-
-// Records the rectangles a widget is asked to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 } // namespace
 

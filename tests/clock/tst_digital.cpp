@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "ClockTestSupport.h"
 
 #include "clock/DigitalDisplay.h"
 #include "clock/TDigital.h"
@@ -18,6 +18,7 @@ private slots:
     void layout_data();
     void layout();
     void liveClockWithSeconds();
+    void aNewSecondPaintsOnlyItsDigits();
     void firstCountFromMidnight();
     void countPassesMidnight();
     void nesteAlwaysMovesTheTime();
@@ -49,15 +50,6 @@ QStringList finishCount(TDigital *w)
         shown.append(w->P2->text());
     }
     return shown;
-}
-
-// The minute and hour recordings, so that every spoken time is played.
-void writeClockSounds(const Program &p)
-{
-    for (int m = 0; m < 60; m += 5)
-        p.write(QString::asprintf("LydFiler/Min%02d.wav", m), "RIFF");
-    for (int h = 1; h <= 12; ++h)
-        p.write(QString::asprintf("LydFiler/Time%02d.wav", h), "RIFF");
 }
 
 QString shownTime(const TDigital *w) { return QString::asprintf("%02d:%02d", w->hour, w->min); }
@@ -130,6 +122,39 @@ void TestDigital::liveClockWithSeconds()
     QCOMPARE(p.sound.beeps, 1);
     QVERIFY(!w->T_LesTiden->isActive());
     QLocale::setDefault(QLocale::c());
+}
+
+// A new second paints only the digits that changed, not the whole display;
+// a tick within the same second paints nothing.
+void TestDigital::aNewSecondPaintsOnlyItsDigits()
+{
+    Program p;
+    QTime now(13, 7, 9);
+    p.env.now = [&now] { return QDateTime(QDate(2026, 3, 2), now); };
+    auto *w = static_cast<TDigital *>(p.main->exercise(41));
+    w->open();
+    w->Timer1Timer();
+    w->Timer1Timer();
+    QCoreApplication::processEvents();
+
+    PaintRecorder recorder(w->P2);
+    now = QTime(13, 7, 10);
+    w->Timer1Timer();
+    QCOMPARE(w->P2->text(), QString("13:07.10"));
+    QCoreApplication::processEvents();
+    const QRect painted = recorder.painted.boundingRect();
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.width() * 3 < w->P2->width(), qPrintable(QString::number(painted.width())));
+
+    recorder.painted = QRegion();
+    w->Timer1Timer();
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.painted.isEmpty());
+
+    // A text of another width is painted whole.
+    w->NyTidClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.painted.boundingRect(), w->P2->rect());
 }
 
 // Start stops the live clock and counts from 00:00, five minutes every 100 ms,

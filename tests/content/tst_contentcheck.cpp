@@ -2,12 +2,15 @@
 #include "content/ContentPaths.h"
 #include "content/ListFormats.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 using content::ContentReport;
 using content::Finding;
@@ -18,6 +21,39 @@ QByteArray ansi(const QString &text)
 {
     QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
+}
+
+// A WAV file the sound device plays: 22 050 Hz, mono, 16 bits, 0.1 s.
+QByteArray wav()
+{
+    QByteArray header(44, 0);
+    char *h = header.data();
+    const int samples = 2205;
+    memcpy(h, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + 2 * samples, h + 4);
+    memcpy(h + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, h + 16);
+    qToLittleEndian<quint16>(1, h + 20);
+    qToLittleEndian<quint16>(1, h + 22);
+    qToLittleEndian<quint32>(22050, h + 24);
+    qToLittleEndian<quint32>(44100, h + 28);
+    qToLittleEndian<quint16>(2, h + 32);
+    qToLittleEndian<quint16>(16, h + 34);
+    memcpy(h + 36, "data", 4);
+    qToLittleEndian<quint32>(2 * samples, h + 40);
+    return header + QByteArray(2 * samples, '\0');
+}
+
+const QByteArray Picture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><circle cx="18" cy="18" r="16"/></svg>)";
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, 0);
+    QRandomGenerator generator(11);
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
 }
 
 bool write(const QString &path, const QByteArray &bytes)
@@ -52,21 +88,21 @@ void makeCompleteFolder(const QString &dir)
     for (const QString info : {"Info1", "Info2", "Info4"})
         write(dir + "/Hjelp/" + info + ".hlp", ansi("Om programmet.\r\n"));
 
-    write(dir + "/Figurer/sol.wmf", "picture");
+    write(dir + "/Figurer/sol.wmf", Picture); // known by its content, whatever its name
     for (int code = 1; code <= 3; ++code)
-        write(QString("%1/OrdListe/ord%2.wav").arg(dir).arg(code), "sound");
+        write(QString("%1/OrdListe/ord%2.wav").arg(dir).arg(code), wav());
     const content::ContentPaths paths(dir);
     for (const QChar letter : content::LetterBoardAlphabet) {
-        write(paths.letterSound(letter, 1), "sound");
-        write(paths.letterSound(letter, 0), "sound");
+        write(paths.letterSound(letter, 1), wav());
+        write(paths.letterSound(letter, 0), wav());
     }
     for (int n = 0; n <= 15; ++n)
-        write(paths.numberSound(n), "sound");
+        write(paths.numberSound(n), wav());
     for (int minutes = 0; minutes < 60; minutes += 5)
-        write(paths.minuteSound(minutes), "sound");
+        write(paths.minuteSound(minutes), wav());
     for (int hour = 1; hour <= 12; ++hour)
-        write(paths.hourSound(hour), "sound");
-    write(paths.openingSound(), "sound");
+        write(paths.hourSound(hour), wav());
+    write(paths.openingSound(), wav());
 }
 
 QStringList snapshot(const QString &dir)
@@ -97,6 +133,8 @@ private slots:
     void reportsDamage();
     void reportsMissingFolderOnce();
     void reportsMissingProgramFolder();
+    void printsWhateverTheBytes();
+    void largeListsGiveABoundedReport();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -205,6 +243,17 @@ void TestContentCheck::reportsDamage_data()
             << "LeseOrd1.txt" << 0 << "UTF-8 uten BOM" << 5; // and the misread letters
     QTest::newRow("UTF-8 with BOM") << "LeseOrd1.txt" << QByteArray("\xEF\xBB\xBF" "B\xC3\x85T;sol.wmf;1")
             << "" << 0 << "" << 0;
+    QTest::newRow("picture of random bytes") << "Figurer/sol.wmf" << noise(3000)
+            << "Figurer/sol.wmf" << 0 << "bildet kan ikke vises" << 1; // once, for every line
+    QTest::newRow("picture of one byte") << "Figurer/sol.wmf" << QByteArray("<")
+            << "Figurer/sol.wmf" << 0 << "bildet kan ikke vises" << 1;
+    QTest::newRow("word sound of 0 bytes") << "OrdListe/ord2.wav" << QByteArray("")
+            << "OrdListe/ord2.wav" << 0 << "lyden kan ikke spilles av: filen er tom (brukt i LeseOrd1.txt, linje 2)" << 1;
+    QTest::newRow("letter sound of random bytes") << "LydFiler/s1.wav" << noise(3000)
+            << "LydFiler/s1.wav" << 0 << "filen er ikke en WAV-fil" << 1;
+    QTest::newRow("opening sound too long") << "LydFiler/Open1.wav"
+            << wav().replace(40, 4, QByteArray("\x00\x00\x00\x7F", 4))
+            << "LydFiler/Open1.wav" << 0 << "filen oppgir" << 1;
     QTest::newRow("binary help text") << "Hjelp/Lese2.hlp" << QByteArray("\x00\x01\x02\x03", 4)
             << "Hjelp/Lese2.hlp" << 0 << "ikke er tekst" << 1;
 }
@@ -251,5 +300,48 @@ void TestContentCheck::reportsMissingProgramFolder()
     QCOMPARE(report.findings.size(), 1);
 }
 
-QTEST_APPLESS_MAIN(TestContentCheck)
+void TestContentCheck::printsWhateverTheBytes()
+{
+    // A list saved as UTF-16 without a byte-order mark: every other byte NUL.
+    const QString lines = "SOL;sol.wmf;1\r\nBÅT;sol.wmf;2\r\n";
+    QByteArray utf16(reinterpret_cast<const char *>(lines.utf16()), lines.size() * 2);
+    QVERIFY(write(m_app + "/LeseOrd1.txt", utf16));
+    write(m_app + "/LeseOrd2.txt", "ORD\x1B[2J;sol.wmf;1\r\n"); // an escape that would clear a terminal
+    const ContentReport report = content::checkContent(m_app);
+    QVERIFY(!report.ok());
+    const QString text = report.text();
+    for (const QChar c : text)
+        QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control, qPrintable(text));
+    QVERIFY(text.contains("LeseOrd1.txt: inneholder tegn som ikke er tekst"));
+    QVERIFY(text.endsWith(QString("Innholdet er ikke komplett: %1 funn.\n").arg(report.findings.size())));
+}
+
+void TestContentCheck::largeListsGiveABoundedReport()
+{
+    // 20 000 lines, each naming a sound that is missing, and 50 words of
+    // 10 000 letters: every finding is counted, a hundred per list are listed.
+    QByteArray lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "SOL;sol.wmf;x" + QByteArray::number(i) + "\r\n";
+    QVERIFY(write(m_app + "/LeseOrd2.txt", lines));
+    QByteArray longWords;
+    for (int i = 0; i < 50; ++i)
+        longWords += QByteArray(10000, 'A' + i % 26) + ";sol.wmf;1\r\n";
+    QVERIFY(write(m_app + "/SkriveOrd2.txt", longWords));
+
+    const ContentReport report = content::checkContent(m_app);
+    const auto listed = [&](const QString &list) {
+        return std::count_if(report.findings.begin(), report.findings.end(), [&](const Finding &f) {
+            return f.file == list || f.message.contains("brukt i " + list + ",");
+        });
+    };
+    QCOMPARE(listed("LeseOrd2.txt"), ContentReport::MaxFindingsPerList + 1);
+    QCOMPARE(listed("SkriveOrd2.txt"), 50);
+    QCOMPARE(report.findings.size() + report.unlisted, 20000 + 50);
+    QVERIFY(report.text().endsWith("Innholdet er ikke komplett: 20050 funn.\n"));
+    for (const Finding &f : report.findings)
+        QVERIFY2(f.message.size() < 200, qPrintable(f.message));
+}
+
+QTEST_GUILESS_MAIN(TestContentCheck)
 #include "tst_contentcheck.moc"

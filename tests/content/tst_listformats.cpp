@@ -1,4 +1,5 @@
 #include "content/ListFormats.h"
+#include "content/UsableLines.h"
 
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void wordListEntry_data();
     void wordListEntry();
     void wordListDropsTitle();
+    void usableLinesTellOncePerKind();
 };
 
 void TestListFormats::letterLine()
@@ -75,7 +77,11 @@ void TestListFormats::sentenceLine_data()
     QTest::newRow("no codes") << "Hei;sol.wmf" << -1 << "Hei" << "sol.wmf" << QStringList{};
     QTest::newRow("codes cut to the limit")
             << "A B C;x.wmf;11 22 33" << 5 << "A B C" << "x.wmf" << QStringList{"11", "22"};
-    QTest::newRow("a code cut in two") << "A B;x.wmf;11 223" << 5 << "A B" << "x.wmf" << QStringList{"11", "22"};
+    QTest::newRow("a code cut in two is dropped")
+            << "A B;x.wmf;11 223" << 5 << "A B" << "x.wmf" << QStringList{"11"};
+    QTest::newRow("a code ending at the limit stays")
+            << "A B;x.wmf;11 22 3" << 5 << "A B" << "x.wmf" << QStringList{"11", "22"};
+    QTest::newRow("one code cut") << "A;x.wmf;123456" << 5 << "A" << "x.wmf" << QStringList{};
 }
 
 void TestListFormats::sentenceLine()
@@ -116,6 +122,9 @@ void TestListFormats::wordListEntry_data()
 
     QTest::newRow("plain") << "katt;301" << "katt" << "301";
     QTest::newRow("blanks in the code dropped") << "is krem; 30 2 " << "is krem" << "302";
+    QTest::newRow("word trimmed, inner blank kept") << "  is krem \t;3" << "is krem" << "3";
+    QTest::newRow("no code, trimmed") << " hatt  " << "hatt" << "";
+    QTest::newRow("blank word") << "   ;7" << "" << "7";
     QTest::newRow("further ; swallowed") << "hatt;30;4;x y" << "hatt" << "304xy";
     QTest::newRow("no code") << "hatt" << "hatt" << "";
     QTest::newRow("empty word") << ";7" << "" << "7";
@@ -134,6 +143,26 @@ void TestListFormats::wordListDropsTitle()
     QCOMPARE(wordListEntries({"Ord med to bokstaver", "is;1", "ku;2"}), (QStringList{"is;1", "ku;2"}));
     QCOMPARE(wordListEntries({"Bare tittel"}), QStringList{});
     QCOMPARE(wordListEntries({}), QStringList{});
+}
+
+void TestListFormats::usableLinesTellOncePerKind()
+{
+    const auto fit = [](const QString &line) {
+        if (line.isEmpty())
+            return LineFit::Empty;
+        if (line.size() < 2)
+            return LineFit::TooShort;
+        return line.size() > 4 ? LineFit::TooLong : LineFit::Usable;
+    };
+    const UsableLines some = usableLines({"sol", "", "x", "krokodille", "hus", "elefant"}, fit);
+    QCOMPARE(some.lines, (QStringList{"sol", "hus"}));
+    QCOMPARE(some.message("/k/SkriveOrd1.txt"), QString("2 ord i /k/SkriveOrd1.txt er for lange og blir hoppet over\n"
+                                                        "1 ord i /k/SkriveOrd1.txt er for korte og blir hoppet over"));
+    QCOMPARE(some.message("/k/LeseSetn.txt", "setninger").left(23), QString("2 setninger i /k/LeseSe"));
+    // Empty lines are skipped without a word.
+    const UsableLines quiet = usableLines({"", "sol", ""}, fit);
+    QCOMPARE(quiet.lines, QStringList{"sol"});
+    QVERIFY(quiet.message("/k/x.txt").isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestListFormats)

@@ -215,16 +215,16 @@ void TestHvorMange::typedEntry_data()
     const QColor yellow(Qt::yellow), white(Qt::white), red(Qt::red);
     QTest::newRow("first of two digits") << 12 << "1" << "1" << white << "" << 0;
     QTest::newRow("two digits right") << 12 << "12" << "12" << yellow << "JA" << 0;
-    QTest::newRow("third digit replaces the second") << 12 << "125" << "15" << red << "NEI" << 0;
-    QTest::newRow("one digit is a whole answer") << 7 << "3" << "3" << red << "NEI" << 0;
+    QTest::newRow("third digit replaces the second") << 12 << "125" << "15" << red << "NEI" << 1;
+    QTest::newRow("one digit is a whole answer") << 7 << "3" << "3" << red << "NEI" << 1;
     QTest::newRow("one digit right") << 7 << "7" << "7" << yellow << "JA" << 0;
     QTest::newRow("backspace removes the last digit") << 12 << "12\b" << "1" << white << "" << 0;
-    QTest::newRow("backspace to empty") << 7 << "3\b" << "" << white << "" << 0;
+    QTest::newRow("backspace to empty") << 7 << "3\b" << "" << white << "" << 1;
     QTest::newRow("backspace on ?") << 7 << "\b" << "?" << yellow << "" << 1;
-    QTest::newRow("backspace on empty") << 7 << "3\b\b" << "" << white << "" << 1;
+    QTest::newRow("backspace on empty") << 7 << "3\b\b" << "" << white << "" << 2;
     QTest::newRow("a letter") << 12 << "1a" << "1" << white << "" << 1;
-    QTest::newRow("a leading zero") << 5 << "05" << "05" << yellow << "JA" << 0;
-    QTest::newRow("wrong then right") << 9 << "89" << "89" << red << "NEI" << 0;
+    QTest::newRow("a leading zero") << 5 << "05" << "05" << yellow << "JA" << 1; // "0" alone is wrong
+    QTest::newRow("wrong twice") << 9 << "89" << "89" << red << "NEI" << 2;
 }
 
 void TestHvorMange::typedEntry()
@@ -391,9 +391,13 @@ void TestHvorMange::keyMap()
         QVERIFY(p.main->exercise(opens)->isVisible());
     QTEST(w->RettTall != before, "newTask");
     QTEST(p.melding->isVisible(), "melding");
-    QTEST(p.sound.beeps, "beeps");
-    if (key == Qt::Key_3)
+    if (key == Qt::Key_3) {
         QCOMPARE(w->PX->caption(), QString("3"));
+        // A one-digit number other than 3 makes "3" a wrong answer, which beeps.
+        QCOMPARE(p.sound.beeps, before != 3 && before < 10 ? 1 : 0);
+    } else {
+        QTEST(p.sound.beeps, "beeps");
+    }
 }
 
 void TestHvorMange::enterPressesTheFocusedButton_data()

@@ -6,6 +6,7 @@
 #include "pictures/Metafile.h"
 #include "pictures/Picture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -100,6 +101,8 @@ private slots:
     void fontHeightIsCharacterOrCell();
     void sizeOfFrame_data();
     void sizeOfFrame();
+    void drawingStaysWithinBudget_data();
+    void drawingStaysWithinBudget();
 };
 
 void TestMetafile::drawsRecords_data()
@@ -315,6 +318,9 @@ void TestMetafile::malformedGivesNoPicture_data()
     QTest::newRow("header cut short") << WmfBuilder().data().first(10);
     QTest::newRow("placeable frame without area") << WmfBuilder(QRect(0, 0, 0, 100)).data();
     QTest::newRow("nothing drawn") << WmfBuilder().data();
+    QTest::newRow("placeable header only") << WmfBuilder(QRect(0, 0, 300, 150)).data();
+    QTest::newRow("window and settings, nothing drawn")
+            << WmfBuilder().window(0, 0, 400, 100).brush(red).select(0).data();
     QTest::newRow("a line has no area")
             << WmfBuilder().pen(red, 1).select(0).record(MoveTo, { 5, 0 }).record(LineTo, { 5, 100 }).data();
 
@@ -424,4 +430,36 @@ void TestMetafile::sizeOfFrame()
 }
 
 QTEST_MAIN(TestMetafile)
+void TestMetafile::drawingStaysWithinBudget_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("complete");
+
+    // Real pictures are drawn whole, even on a large screen.
+    for (const char *real : { "inkscape-evenodd.wmf", "inkscape-tall.wmf", "libreoffice-text.wmf",
+                              "libreoffice-bitmap.wmf", "deep-save-restore.wmf" })
+        for (int side : { 600, 2000 })
+            QTest::addRow("%s at %d", real, side) << real << side << true;
+    // A few kilobytes asking for seconds of filling: 1000 edges zig-zagging
+    // over the whole frame, a polyline under a pen as wide as the frame.
+    QTest::newRow("zig-zag polygon at 600") << "hostile-zigzag-polygon.wmf" << 600 << false;
+    QTest::newRow("zig-zag polygon at 40") << "hostile-zigzag-polygon.wmf" << 40 << true;
+    QTest::newRow("wide pen at 600") << "hostile-wide-pen.wmf" << 600 << false;
+}
+
+void TestMetafile::drawingStaysWithinBudget()
+{
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    QFile in(QStringLiteral(FIXTURES "/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const auto metafile = pictures::wmf::read(in.readAll());
+    QVERIFY(metafile);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QTEST(pictures::wmf::paint(*metafile, painter, QRectF(0, 0, side, side)), "complete");
+}
+
 #include "tst_metafile.moc"

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "VirtualTime.h"
 
 #include "reading/TFLeseOrd.h"
 #include "shell/Cursor.h"
@@ -102,68 +103,9 @@ int markedBox(const TFLeseOrd *w)
     return marked;
 }
 
-// Steps the window's timers on a virtual clock that the sound recorder reads
-// too: each handler is called at the moment its timer would fire. A timer
-// that is started, fired, or given a new interval runs its interval from now,
-// as QTimer does.
-class VirtualTime {
-public:
-    explicit VirtualTime(Program &p) { p.sound.clock = [this] { return now; }; }
-
-    void add(Timer *timer, std::function<void()> handler)
-    {
-        m_timers.push_back({timer, std::move(handler), timer->isActive(), timer->interval(), timer->interval()});
-    }
-
-    void act(const std::function<void()> &action)
-    {
-        action();
-        note(nullptr);
-    }
-
-    // Fires the timer due first; false when none is running.
-    bool step()
-    {
-        Entry *next = nullptr;
-        for (Entry &e : m_timers)
-            if (e.timer->isActive() && (!next || e.due < next->due))
-                next = &e;
-        if (!next)
-            return false;
-        now = next->due;
-        next->handler();
-        note(next);
-        return true;
-    }
-
-    qint64 now = 0;
-
-private:
-    struct Entry {
-        Timer *timer;
-        std::function<void()> handler;
-        bool active;
-        int interval;
-        qint64 due;
-    };
-
-    void note(Entry *fired)
-    {
-        for (Entry &e : m_timers) {
-            const bool active = e.timer->isActive();
-            if (active && (!e.active || e.interval != e.timer->interval() || &e == fired))
-                e.due = now + e.timer->interval();
-            e.active = active;
-            e.interval = e.timer->interval();
-        }
-    }
-
-    std::vector<Entry> m_timers;
-};
-
 VirtualTime clockFor(Fixture &f)
 {
-    VirtualTime time(f.p);
+    VirtualTime time(f.p.sound);
     TFLeseOrd *w = f.w;
     time.add(w->Timer1, [w] { w->Timer1Timer(); });
     time.add(w->SoundDelay, [w] { w->SoundDelayTimer(); });
@@ -201,8 +143,10 @@ private slots:
     void layoutOn1024x768();
     void pictureIsFitted_data();
     void pictureIsFitted();
-    void longestWordFillsTheRow_data();
     void longestWordFillsTheRow();
+    void tooLongWordsAreToldOnceAndSkipped_data();
+    void tooLongWordsAreToldOnceAndSkipped();
+    void speechIsPacedByPreciseTimers();
     void randomPassThenReloadWithBeep();
     void fileOrderWrapsWithoutBeep();
     void soundingOut_data();
@@ -288,44 +232,56 @@ void TestLeseOrd::pictureIsFitted()
     QVERIFY(f.w->Timer1->isActive());
 }
 
-void TestLeseOrd::longestWordFillsTheRow_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("10 letters") << "ABCDEFGHIJ" << true;
-    QTest::newRow("11 letters") << "ABCDEFGHIJK" << false;
-}
-
 void TestLeseOrd::longestWordFillsTheRow()
 {
-    QFETCH(QString, word);
-    QFETCH(bool, fits);
+    const QString word = QStringLiteral("ABCDEFGHIJ");
     Fixture f({"SOL;bred.svg;sol", word + ";hoy.svg;lang"});
     f.p.main->LeseOrd_Rekkefolge = 1;
     f.open();
     f.next();
-    QCOMPARE(shownWord(f.w), fits ? word : QString());
-    QCOMPARE(f.p.messages.errors, fits ? QStringList() : QStringList{"Ordet er for langt: " + word});
-    QCOMPARE(f.w->Image1->isHidden(), !fits);
-    QCOMPARE(f.w->PageNr->text(), fits ? QStringLiteral("2") : QStringLiteral("1"));
-    if (fits) // a full row: 10 boxes of 50 from the left (525 − 500) div 2
-        QCOMPARE(f.w->Label[0]->x(), 12);
+    QCOMPARE(shownWord(f.w), word);
+    QVERIFY(f.p.messages.errors.isEmpty() && f.p.messages.infos.isEmpty());
+    QVERIFY(!f.w->Image1->isHidden());
+    QCOMPARE(f.w->PageNr->text(), QStringLiteral("2"));
+    QCOMPARE(f.w->Label[0]->x(), 12); // 10 boxes of 50 from the left (525 − 500) div 2
 
-    // Sounding out a refused word never reaches the letters of the word before.
     VirtualTime time = clockFor(f);
     f.p.sound.clear();
     time.act([&] { f.w->LesClick(); });
     runSequence(f, time);
-    QStringList heard = f.p.sound.names();
-    if (fits)
-        QCOMPARE(heard.size(), 11);
-    else
-        QCOMPARE(heard, QStringList{"ordlang.wav"});
+    QCOMPARE(f.p.sound.names().size(), 11);
+}
 
-    // The next word follows either way, counted on from the refused one.
-    f.next();
-    QCOMPARE(shownWord(f.w), QStringLiteral("SOL"));
-    QCOMPARE(f.w->PageNr->text(), QStringLiteral("3"));
+void TestLeseOrd::tooLongWordsAreToldOnceAndSkipped_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::newRow("random") << 0;
+    QTest::newRow("file order") << 1;
+}
+
+void TestLeseOrd::tooLongWordsAreToldOnceAndSkipped()
+{
+    QFETCH(int, order);
+    QStringList lines{"SOL;bred.svg;sol"};
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("KROKODILLER;bred.svg;lang");
+    lines << "" << "HUS;bred.svg;hus";
+    Fixture f(lines);
+    f.p.main->LeseOrd_Rekkefolge = order;
+    f.w->open();
+    const QString told = "30 ord i " + f.p.path("LeseOrd1.txt") + " er for lange og blir hoppet over";
+    QCOMPARE(f.p.messages.infos, QStringList{told});
+    QVERIFY(f.p.messages.errors.isEmpty());
+
+    // Only the two usable words come, pass after pass, without another word.
+    QSet<QString> seen{shownWord(f.w)};
+    for (int press = 0; press < 5; ++press) {
+        f.next();
+        seen << shownWord(f.w);
+        QVERIFY(!f.w->Image1->isHidden());
+    }
+    QCOMPARE(seen, (QSet<QString>{"SOL", "HUS"}));
+    QCOMPARE(f.p.messages.infos, QStringList{told});
 }
 
 void TestLeseOrd::randomPassThenReloadWithBeep()
@@ -608,6 +564,14 @@ void TestLeseOrd::emptyWindowWithoutWords()
     QVERIFY(!w->T_UpdatePage->isActive());
     QVERIFY(p.sound.played.isEmpty());
     QCOMPARE(p.messages.infos, expected); // said once, at the show
+}
+
+void TestLeseOrd::speechIsPacedByPreciseTimers()
+{
+    Fixture f({"SOL;bred.svg;sol"});
+    // A coarse timer may fire 5 % off: 100 ms either way on a letter's two seconds.
+    for (const Timer *timer : {f.w->Timer1, f.w->SoundDelay, f.w->T_UpdatePage})
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
 QTEST_MAIN(TestLeseOrd)

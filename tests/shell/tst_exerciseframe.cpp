@@ -32,7 +32,19 @@ private slots:
     void keyNotUsedShowsOneMessageForTwoSeconds();
     void settingsPanel();
     void infoKeepsItsPage();
+    void infoShowsItsGeneralText();
+    void ctrlEscClosesEveryWindowAsEsc();
+    void buttonsGrowAbove768Lines_data();
+    void buttonsGrowAbove768Lines();
+    void helpAndInfoTakeTheKeyboard();
+    void closingGivesTheKeyboardBack();
 };
+
+namespace {
+
+const QList<int> AllTasks = {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 43};
+
+} // namespace
 
 void TestExerciseFrame::everyTaskHasItsWindow()
 {
@@ -70,10 +82,20 @@ void TestExerciseFrame::layoutRoundsHalvesToEven()
     QTEST(kv::round(value), "rounded");
 }
 
+namespace {
+
+// The frame alone, with a print button, as a printing window starts.
+class FrameOnly : public ExerciseWindow {
+public:
+    explicit FrameOnly(TFMain &main) : ExerciseWindow(main, 32) { addPrintButton(); }
+};
+
+} // namespace
+
 void TestExerciseFrame::frameLayout()
 {
     Program p;
-    ExerciseWindow *w = p.main->exercise(32);
+    auto *w = new FrameOnly(*p.main);
     w->open();
     QCOMPARE(w->size(), QSize(1024, 768));
     QCOMPARE(w->P1->geometry(), QRect(244, 44, 536, 630));
@@ -272,6 +294,142 @@ void TestExerciseFrame::infoKeepsItsPage()
     p.main->HjelpClick();
     QCOMPARE(info->PageControl->currentIndex(), 1);
     QCOMPARE(info->memo(1)->toPlainText(), QString("Taster\nF1: hjelp"));
+}
+
+void TestExerciseFrame::infoShowsItsGeneralText()
+{
+    Program p;
+    p.write("Hjelp/Info1.hlp", QByteArray("Kvistum er et program\r\nfor nybegynnere.\r\n"));
+    p.main->HjelpClick();
+    TInfo *info = p.main->info();
+    QCOMPARE(info->PageControl->currentIndex(), 0);
+    QPlainTextEdit *memo = info->memo(0);
+    QVERIFY(memo->isVisible());
+    QVERIFY(memo->width() > 200 && memo->height() > 200);
+    QCOMPARE(memo->toPlainText(), QString("Kvistum er et program\nfor nybegynnere."));
+}
+
+void TestExerciseFrame::ctrlEscClosesEveryWindowAsEsc()
+{
+    Program p;
+    for (int tag : AllTasks) {
+        ExerciseWindow *w = p.main->exercise(tag);
+        w->open();
+        w->HjelpClick();
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY2(!w->isVisible(), qPrintable(QString::number(tag)));
+        QVERIFY2(!p.main->helpWindow(tag / 10 - 1)->isVisible(), qPrintable(QString::number(tag)));
+    }
+}
+
+void TestExerciseFrame::buttonsGrowAbove768Lines_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("factor"); // against the buttons on 800 x 600
+    QTest::newRow("1024x768 keeps the design") << QSize(1024, 768) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 768.0;
+    QTest::newRow("2560x1536") << QSize(2560, 1536) << 2.0;
+}
+
+void TestExerciseFrame::buttonsGrowAbove768Lines()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    const auto buttons = [](ExerciseWindow *w) {
+        return QList<QPushButton *>{w->Lukk, w->Endre, w->Skriv, w->Hjelp, w->Les, w->Neste, w->LukkEndre};
+    };
+    Program small(QSize(800, 600));
+    Program large(screen);
+    for (int tag : {10, 12, 20, 31, 40}) {
+        ExerciseWindow *a = small.main->exercise(tag);
+        ExerciseWindow *b = large.main->exercise(tag);
+        a->open();
+        b->open();
+        const auto as = buttons(a), bs = buttons(b);
+        for (int i = 0; i < as.size(); ++i) {
+            if (!as[i])
+                continue;
+            const QString what = QStringLiteral("%1 %2").arg(tag).arg(as[i]->text());
+            QCOMPARE(bs[i]->iconSize().width(), kv::round(24 * factor));
+            const double fontRatio = bs[i]->font().pointSizeF() / as[i]->font().pointSizeF();
+            QVERIFY2(qAbs(fontRatio - factor) < 0.01, qPrintable(what));
+            if (as[i] == a->LukkEndre)
+                continue; // sized by its panel's layout
+            // The frame around text and glyph keeps its few pixels.
+            QVERIFY2(bs[i]->height() >= 0.85 * factor * as[i]->height(), qPrintable(what));
+            QVERIFY2(bs[i]->width() >= factor * as[i]->width() - 3, qPrintable(what));
+            if (factor == 1.0)
+                QCOMPARE(bs[i]->size(), as[i]->size());
+        }
+    }
+    // The main menu's buttons grow alike.
+    large.main->show();
+    small.main->show();
+    QCOMPARE(large.main->Avslutt->iconSize().width(), kv::round(24 * factor));
+    QVERIFY(large.main->Avslutt->height() >= 0.85 * factor * small.main->Avslutt->height());
+}
+
+void TestExerciseFrame::helpAndInfoTakeTheKeyboard()
+{
+    // Offscreen, as on a kiosk desktop, no window manager moves the keyboard.
+    Program p;
+    p.main->show();
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    ExerciseWindow *w = p.main->exercise(12);
+    w->open();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    HelpWindow *help = p.main->helpWindow(0);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    // The pupil clicks the task and asks for help again while it is open.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // only the help goes
+    QVERIFY(!help->isVisible());
+    QVERIFY(w->isVisible());
+    w->close();
+
+    // The same for the information window of the menu.
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    p.main->HjelpClick();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->info());
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+    QTest::keyClick(p.main.get(), Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->info());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!p.main->info()->isVisible());
+    QCOMPARE(p.sound.beeps, 0);
+}
+
+void TestExerciseFrame::closingGivesTheKeyboardBack()
+{
+    Program p;
+    p.main->show();
+    p.main->activateWindow();
+    ExerciseWindow *w = p.main->exercise(12);
+    w->open();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    HelpWindow *help = p.main->helpWindow(0);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), p.main.get());
+
+    // A sibling task opened in the window's place keeps the keyboard.
+    w->open();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), p.main->exercise(11));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), p.main->exercise(11));
 }
 
 QTEST_MAIN(TestExerciseFrame)

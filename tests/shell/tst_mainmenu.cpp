@@ -27,6 +27,8 @@ private slots:
     void nextTaskChain();
     void exitWritesTheCurrentTheme();
     void missingOpeningSoundIsReported();
+    void firstEnterOpensATaskNeverAvslutt_data();
+    void firstEnterOpensATaskNeverAvslutt();
 };
 
 static ExerciseWindow *openWindow(TFMain &main)
@@ -223,6 +225,41 @@ void TestMainMenu::missingOpeningSoundIsReported()
     p.main->Play(p.main->paths().openingSound(), "wait");
     QCOMPARE(p.messages.infos, QStringList{"Finner ikke filen : " + p.path("LydFiler/Open1.wav")});
     QVERIFY(p.sound.played.isEmpty());
+}
+
+void TestMainMenu::firstEnterOpensATaskNeverAvslutt_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<int>("opened"); // the task Enter opens; 0: none, the theme stays chosen
+    QTest::newRow("remembered task") << QByteArray("SisteTema = 2\r\nOppgIndx3 = 1\r\n") << 31;
+    QTest::newRow("no task remembered") << QByteArray("SisteTema = 3\r\n") << 0;
+}
+
+void TestMainMenu::firstEnterOpensATaskNeverAvslutt()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(int, opened);
+    Program p(QSize(1024, 768), setup);
+    QSignalSpy closed(p.main.get(), &TFMain::closed);
+    p.main->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
+    QVERIFY(QApplication::focusWidget() != p.main->Avslutt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(p.main->isVisible());
+    ExerciseWindow *open = openWindow(*p.main);
+    QCOMPARE(open ? open->tag() : 0, opened);
+    if (open)
+        return;
+    QCOMPARE(QApplication::focusWidget(), p.main->PT[3]);
+    // Tab goes round the themes and tasks and never reaches Avslutt; Alt+A ends.
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != p.main->Avslutt);
+    }
+    QCOMPARE(closed.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(closed.count(), 1); // the button's short press look comes first
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -3,10 +3,14 @@
 #include "shell/Settings.h"
 #include "shell/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -15,12 +19,21 @@ private slots:
     void readsLines_data();
     void readsLines();
     void writesAllKeysInOrder();
-    void clampsWhatTheProgramNeverWrites_data();
-    void clampsWhatTheProgramNeverWrites();
+    void cleansEveryValueToItsRange_data();
+    void cleansEveryValueToItsRange();
+    void defaultsLieInTheirRanges();
     void missingFileKeepsDefaultsWithMessage();
     void roundTripsThroughTheFile();
     void readOnlyFolderUsesConfigFolder();
     void writableFolderTakesTheSettingsBack();
+    void failedWriteKeepsTheOldFile();
+    void userCopyBelongsToItsFolder();
+    void readsTheWholeFile();
+    void removesStaleTemporaryFiles();
+    void linkOutOfTheFolderIsReplacedNotFollowed_data();
+    void linkOutOfTheFolderIsReplacedNotFollowed();
+    void linkInsideTheFolderIsFollowed();
+    void namesTheRealCauseOnce();
 };
 
 // field read back after `text`; every row names one field to look at.
@@ -32,12 +45,14 @@ void TestSettings::readsLines_data()
 
     QTest::newRow("plain") << QByteArray("Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 20;
     QTest::newRow("negative") << QByteArray("OppgIndx3 = -1\r\n") << "OppgIndx3" << -1;
-    QTest::newRow("LF only") << QByteArray("Ordtest_Delay = 2500\n") << "Ordtest_Delay" << 2500;
+    QTest::newRow("lone CR, as every text file")
+        << QByteArray("Regne1_NumbrMax = 20\rRegne2_NumbrMax = 50\r") << "Regne2_NumbrMax" << 50;
+    QTest::newRow("LF only") << QByteArray("Ordtest_Delay = 8000\n") << "Ordtest_Delay" << 8000;
     QTest::newRow("no blank before =: whole line is the key")
         << QByteArray("Regne1_NumbrMax=20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("text between key and = skipped")
         << QByteArray("Regne1_NumbrMax   :=   20\r\n") << "Regne1_NumbrMax" << 20;
-    QTest::newRow("blanks inside the value vanish") << QByteArray("Bokstavering = 1 2\r\n") << "Bokstavering" << 12;
+    QTest::newRow("blanks inside the value vanish") << QByteArray("Regne1_NumbrMax = 1 2\r\n") << "Regne1_NumbrMax" << 12;
     QTest::newRow("keys are case-sensitive") << QByteArray("regne1_numbrmax = 20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("leading blank: empty key") << QByteArray(" Regne1_NumbrMax = 20\r\n") << "Regne1_NumbrMax" << 10;
     QTest::newRow("tab after key") << QByteArray("Regne1_NumbrMax\t= 20\r\n") << "Regne1_NumbrMax" << 10;
@@ -91,26 +106,53 @@ void TestSettings::writesAllKeysInOrder()
         QVERIFY2(lines[i].startsWith(QByteArray(Settings::keys[i].name) + " = "), lines[i].constData());
 }
 
-void TestSettings::clampsWhatTheProgramNeverWrites_data()
+void TestSettings::cleansEveryValueToItsRange_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("theme");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expected");
 
-    QTest::newRow("valid") << QByteArray("Klokke_Interval = 30\r\nSisteTema = 0\r\n") << 30 << 0;
-    QTest::newRow("interval 0") << QByteArray("Klokke_Interval = 0\r\n") << 5 << 1;
-    QTest::newRow("interval 7") << QByteArray("Klokke_Interval = 7\r\n") << 5 << 1;
-    QTest::newRow("theme 4") << QByteArray("SisteTema = 4\r\n") << 5 << 1;
-    QTest::newRow("theme -2") << QByteArray("SisteTema = -2\r\n") << 5 << 1;
+    const auto row = [](const char *name, const char *line, const char *key, int expected) {
+        QTest::newRow(name) << QByteArray(line) << QString::fromLatin1(key) << expected;
+    };
+    row("interval kept", "Klokke_Interval = 30", "Klokke_Interval", 30);
+    row("interval 0", "Klokke_Interval = 0", "Klokke_Interval", 5);
+    row("interval between steps", "Klokke_Interval = 7", "Klokke_Interval", 5);
+    row("theme 4", "SisteTema = 4", "SisteTema", 1);
+    row("theme -2", "SisteTema = -2", "SisteTema", 1);
+    row("huge level is still the second level", "LeseOrd_Nivaa = 2147483647", "LeseOrd_Nivaa", 1);
+    row("negative level: non-zero", "SkriveOrd_Nivaa = -5", "SkriveOrd_Nivaa", 1);
+    row("1-means-on flag: other is off", "Bokstavering = 2", "Bokstavering", 0);
+    row("non-zero-means-on flag: other is on", "KonsonantBlaa = 7", "KonsonantBlaa", 1);
+    row("delay between steps", "Ordtest_Delay = 3000", "Ordtest_Delay", 4000);
+    row("delay kept", "Ordtest_Delay = 8000", "Ordtest_Delay", 8000);
+    row("delay 0", "Ordtest_Delay = 0", "Ordtest_Delay", 4000);
+    row("word test list past the last", "Ordtest_OrdListeIndx = 3", "Ordtest_OrdListeIndx", 0);
+    row("write words list kept", "SkrOrd1_OrdListeIndx1 = 5", "SkrOrd1_OrdListeIndx1", 5);
+    row("write words list past the last", "SkrOrd1_OrdListeIndx1 = 6", "SkrOrd1_OrdListeIndx1", 0);
+    row("operator 2 kept", "Regne2_Operator = 3", "Regne2_Operator", 3);
+    row("unknown operator is +", "Regne2_Operator = 4", "Regne2_Operator", 0);
+    row("largest number too large", "Regne1_NumbrMax = 100000", "Regne1_NumbrMax", 999);
+    row("largest number too small", "Regne2_NumbrMax = 1", "Regne2_NumbrMax", 3);
+    row("largest number typed", "Regne2_NumbrMax = 250", "Regne2_NumbrMax", 250);
 }
 
-void TestSettings::clampsWhatTheProgramNeverWrites()
+void TestSettings::cleansEveryValueToItsRange()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
     Settings settings;
-    settings.read(text);
-    QTEST(settings.Klokke_Interval, "interval");
-    QTEST(settings.SisteTema, "theme");
+    settings.read(line + "\r\n");
+    QTEST(field(settings, key), "expected");
+}
+
+void TestSettings::defaultsLieInTheirRanges()
+{
+    Settings cleaned;
+    cleaned.clean();
+    const Settings defaults;
+    for (const Settings::Key &k : Settings::keys)
+        QVERIFY2(cleaned.*k.field == defaults.*k.field, k.name);
 }
 
 void TestSettings::missingFileKeepsDefaultsWithMessage()
@@ -172,14 +214,215 @@ void TestSettings::writableFolderTakesTheSettingsBack()
     RecordingMessages messages;
     Settings stale;
     stale.Regne1_NumbrMax = 15;
-    QVERIFY(SettingsFile(QStringLiteral("/proc"), config.path()).write(stale, 2, messages));
+    const SettingsFile readOnly(QStringLiteral("/proc"), config.path());
+    QVERIFY(readOnly.write(stale, 2, messages));
+    QVERIFY(QFile::exists(readOnly.userCopyPath()));
+
+    // The writable folder never takes the read-only folder's copy...
+    const SettingsFile writable(dir.path(), config.path());
     Settings fresh;
     fresh.Regne1_NumbrMax = 20;
-    QVERIFY(SettingsFile(dir.path(), config.path()).write(fresh, 0, messages));
-    QVERIFY(!QFile::exists(config.filePath("SetUp.def")));
+    QVERIFY(writable.write(fresh, 0, messages));
+    Settings in;
+    writable.read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 20);
+    // ...and leaves it for its own folder.
+    QVERIFY(QFile::exists(readOnly.userCopyPath()));
+}
+
+static QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+static void save(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// A write that cannot finish (here the file size limit, as a full disk would)
+// leaves the old file whole and says so.
+void TestSettings::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir, config;
+    RecordingMessages messages;
+    const SettingsFile file(dir.path(), config.path());
+    Settings old;
+    old.Regne1_NumbrMax = 20;
+    QVERIFY(file.write(old, 1, messages));
+    const QByteArray before = contents(file.programFolderPath());
+
+    Settings changed;
+    changed.Regne1_NumbrMax = 50;
+    rlimit limit{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit small{100, limit.rlim_max}; // the soft limit alone: it can be raised again
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = file.write(changed, 1, messages);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(contents(file.programFolderPath()), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"SetUp.def"});
+    QCOMPARE(messages.infos.size(), 1);
+    QVERIFY2(messages.infos[0].startsWith("Kan ikke lagre innstillingene i " + file.programFolderPath()),
+             qPrintable(messages.infos[0]));
+}
+
+void TestSettings::userCopyBelongsToItsFolder()
+{
+    QTemporaryDir a, b, config;
+    RecordingMessages messages;
+    const SettingsFile folderA(a.path(), config.path()), folderB(b.path(), config.path());
+    QVERIFY(folderA.userCopyPath() != folderB.userCopyPath());
+    // A's copy, written when A could not be, names A inside...
+    const QString copyA = SettingsFile(QStringLiteral("/proc"), config.path()).userCopyPath();
+    Settings s;
+    s.Regne1_NumbrMax = 15;
+    QVERIFY(SettingsFile(QStringLiteral("/proc"), config.path()).write(s, 1, messages));
+    QVERIFY(contents(copyA).startsWith("Programmappe = %2Fproc\r\n"));
+
+    // ...so even when it stands under B's name it is not read for B.
+    QDir().mkpath(QFileInfo(folderB.userCopyPath()).path());
+    QVERIFY(QFile::copy(copyA, folderB.userCopyPath()));
+    Settings in;
+    messages.clear();
+    folderB.read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 10);
+    QCOMPARE(messages.infos, QStringList{"Kan ikke åpne filen: SetUp.def !"});
+}
+
+void TestSettings::readsTheWholeFile()
+{
+    QTemporaryDir dir, config;
+    // A value across the first MiB, one near the end of 8 MB, and a line of
+    // 3 MB without a break that is no setting and is dropped whole.
+    QByteArray text(1024 * 1024 - 20, '#');
+    text += "\r\nRegne2_NumbrMax = 1234\r\n";
+    text += QByteArray(3 * 1024 * 1024, ' ') + "Regne1_NumbrMax = 1";
+    text += "\r\n" + QByteArray(4 * 1024 * 1024, '\n') + "Klokke_Interval = 30\r\n";
+    save(dir.filePath("SetUp.def"), text);
+
+    RecordingMessages messages;
+    Settings in;
+    SettingsFile(dir.path(), config.path()).read(in, messages);
+    QCOMPARE(in.Regne2_NumbrMax, 1234);
+    QCOMPARE(in.Regne1_NumbrMax, 10);
+    QCOMPARE(in.Klokke_Interval, 30);
+    QVERIFY(messages.infos.isEmpty());
+}
+
+void TestSettings::removesStaleTemporaryFiles()
+{
+    QTemporaryDir dir, config;
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    const auto make = [&](const QString &name, const QByteArray &data, bool stale) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        file.flush(); // written before its time is set
+        if (stale)
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    make("SetUp.def", "Regne1_NumbrMax = 20\r\n", true);
+    make("SetUp.def.tmpAb12Cd", "Bokstav", true);    // our own, cut off
+    make("SetUp.def.Xy34Zw", "", true);              // the earlier way of saving, cut off
+    make("SetUp.def.backup", "Bokstavering = 0", true); // the teacher's
+    make("SetUp.def.tmpNow123", "", false);         // a save in progress
+
+    RecordingMessages messages;
     Settings in;
     SettingsFile(dir.path(), config.path()).read(in, messages);
     QCOMPARE(in.Regne1_NumbrMax, 20);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    QCOMPARE(left, (QStringList{"SetUp.def", "SetUp.def.backup", "SetUp.def.tmpNow123"}));
+}
+
+void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("to a file elsewhere") << false << "utenfor programmappen";
+    QTest::newRow("to nothing") << true << "som ikke finnes";
+}
+
+void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir, elsewhere, config;
+    const QString target = elsewhere.filePath("passwd");
+    const QByteArray secret = "Regne1_NumbrMax = 20\r\nroot:x:0:0\r\n";
+    if (!dangling)
+        save(target, secret);
+    QVERIFY(QFile::link(target, dir.filePath("SetUp.def")));
+
+    RecordingMessages messages;
+    const SettingsFile file(dir.path(), config.path());
+    Settings in;
+    file.read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 10); // not read
+    QCOMPARE(messages.infos.size(), 1);
+    QVERIFY(messages.infos[0].contains(target));
+    QFETCH(QString, told);
+    QVERIFY2(messages.infos[0].contains(told), qPrintable(messages.infos[0]));
+
+    QVERIFY(file.write(in, 1, messages));
+    QCOMPARE(messages.infos.size(), 1); // said once, at start
+    const QFileInfo written(file.programFolderPath());
+    QVERIFY(!written.isSymLink());
+    QCOMPARE(contents(file.programFolderPath()), in.write(1));
+    if (dangling)
+        QVERIFY(!QFile::exists(target));
+    else
+        QCOMPARE(contents(target), secret);
+}
+
+void TestSettings::linkInsideTheFolderIsFollowed()
+{
+    QTemporaryDir dir, config;
+    QVERIFY(QDir(dir.path()).mkdir("klasse2"));
+    save(dir.filePath("klasse2/oppsett.def"), "Regne1_NumbrMax = 20\r\n");
+    QVERIFY(QFile::link("klasse2/oppsett.def", dir.filePath("SetUp.def")));
+
+    RecordingMessages messages;
+    const SettingsFile file(dir.path(), config.path());
+    Settings in;
+    file.read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 20);
+    in.Regne1_NumbrMax = 99;
+    QVERIFY(file.write(in, 1, messages));
+    QVERIFY(QFileInfo(file.programFolderPath()).isSymLink());
+    QCOMPARE(contents(dir.filePath("klasse2/oppsett.def")), in.write(1));
+    QVERIFY(messages.infos.isEmpty());
+}
+
+// "SetUp.def" is a folder, in a folder that can be written: the message says
+// so (not that the folder is read-only), and only at the first exit.
+void TestSettings::namesTheRealCauseOnce()
+{
+    QTemporaryDir dir, config;
+    QVERIFY(QDir(dir.path()).mkdir("SetUp.def"));
+    RecordingMessages messages;
+    const SettingsFile file(dir.path(), config.path());
+    Settings out;
+    out.Regne1_NumbrMax = 20;
+    QVERIFY(file.write(out, 1, messages));
+    QCOMPARE(messages.infos.size(), 1);
+    QVERIFY2(messages.infos[0].contains("SetUp.def er en mappe"), qPrintable(messages.infos[0]));
+    QVERIFY(!messages.infos[0].contains("skrivebeskyttet"));
+    QVERIFY(messages.infos[0].contains(file.userCopyPath()));
+
+    Settings in;
+    file.read(in, messages);
+    QCOMPARE(in.Regne1_NumbrMax, 20);
+    QVERIFY(file.write(in, 1, messages));
+    QCOMPARE(messages.infos.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

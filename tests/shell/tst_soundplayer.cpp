@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+
+#include <functional>
 
 class TestSoundPlayer : public QObject {
     Q_OBJECT
@@ -17,6 +20,7 @@ private slots:
     void missingFileIsReportedAndSkipped();
     void noDeviceIsToldOnce();
     void unplayableFileShowsTheDeviceText();
+    void aSequenceTellsOnceUntilThePupilActs();
 
 private:
     QTemporaryDir m_dir;
@@ -65,6 +69,8 @@ void TestSoundPlayer::missingFileIsReportedAndSkipped()
     QVERIFY(sound.played.isEmpty());
     QCOMPARE(messages.infos, QStringList{"Finner ikke filen : " + missing});
     QVERIFY(!cursor::isBusy()); // the arrow is back for the message box
+    QWidget w;
+    QTest::keyClick(&w, Qt::Key_Space); // the pupil acts again
     player.play(m_dir.path(), QString()); // a folder is no sound either
     QCOMPARE(messages.infos.size(), 2);
 }
@@ -88,8 +94,50 @@ void TestSoundPlayer::unplayableFileShowsTheDeviceText()
     RecordingMessages messages;
     SoundPlayer player(sound, messages);
     player.play(m_wav, "wait");
-    QCOMPARE(messages.errors, QStringList{"Complex WAVE files not supported"});
+    QCOMPARE(messages.errors,
+             QStringList{"Kan ikke spille av lydfilen: " + m_wav + "\nComplex WAVE files not supported"});
     QCOMPARE(sound.stops, 1); // the sound before it does not go on under the box
+}
+
+// Message boxes that play a sequence's next sounds while they are up, as the
+// timers of a sounding-out do in the modal box's own event loop.
+class SequenceUnderTheBox : public RecordingMessages {
+public:
+    std::function<void()> whileUp;
+    void error(const QString &text) override
+    {
+        RecordingMessages::error(text);
+        if (whileUp)
+            whileUp();
+    }
+};
+
+void TestSoundPlayer::aSequenceTellsOnceUntilThePupilActs()
+{
+    RecordingSound sound;
+    sound.next = {SoundBackend::Status::Unplayable, "bad"};
+    SequenceUnderTheBox messages;
+    SoundPlayer player(sound, messages);
+    QWidget w;
+    messages.whileUp = [&] {
+        for (int letter = 0; letter < 4; ++letter)
+            player.play(m_wav, QString());
+        QTest::keyClick(&w, Qt::Key_Return); // the key that closes the box
+        player.play(m_wav, QString());
+    };
+    player.play(m_wav, QString());
+    QCOMPARE(messages.errors.size(), 1);
+    messages.whileUp = nullptr;
+
+    player.play(m_wav, QString()); // the sequence goes on after the box: silently
+    player.play(m_dir.filePath("missing.wav"), QString());
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY(messages.infos.isEmpty());
+    QCOMPARE(sound.played.size(), 7); // every sound was still tried
+
+    QTest::mouseClick(&w, Qt::LeftButton); // the pupil's next click starts afresh
+    player.play(m_wav, QString());
+    QCOMPARE(messages.errors.size(), 2);
 }
 
 QTEST_MAIN(TestSoundPlayer)

@@ -40,6 +40,7 @@ private slots:
     void questionMarkInTheAnswerIsJudgedByFlagNotByText();
     void judgingMarksWrongPlacesAndCorrectionsTurnThemRight();
     void noPlaceCurrentWritesNothing();
+    void newCaseKeepsStatesAndCursor();
     void placeLook_data();
     void placeLook();
     void rowShowsAtMostItsCapacityCentred();
@@ -158,6 +159,26 @@ void TestLetterPlaces::noPlaceCurrentWritesNothing()
     QCOMPARE(places.judge(), -1);
 }
 
+void TestLetterPlaces::newCaseKeepsStatesAndCursor()
+{
+    LetterPlaces places = startedAtFirst("ØL OG");
+    typeAll(places, "øx");
+    places.judge();
+    places.setCurrent(3);
+    places.setCase(false);
+    QCOMPARE(places.answer(), QString("øl og"));
+    QCOMPARE(places.letter(0), QChar(u'ø'));
+    QCOMPARE(places.letter(1), QChar('x'));
+    QVERIFY(!places.isWritten(3));
+    QCOMPARE(places.state(0), PlaceState::Right);
+    QVERIFY(places.isRight(0));
+    QCOMPARE(places.state(1), PlaceState::Wrong);
+    QCOMPARE(places.current(), 3);
+    places.setCase(true);
+    QCOMPARE(places.written(), QString("ØX   "));
+    QVERIFY(places.isRight(0));
+}
+
 void TestLetterPlaces::placeLook_data()
 {
     const QColor gray(128, 128, 128), lime(0, 255, 0), white(Qt::white), blue(Qt::blue), red(Qt::red),
@@ -218,6 +239,11 @@ void TestLetterPlaces::rowShowsAtMostItsCapacityCentred()
     row.refresh();
     QCOMPARE(row.place(0)->x(), 30);
     QVERIFY(!row.place(3)->isHidden());
+
+    row.resize(30, 30); // four places of 10 do not fit: each gets 30 div 4
+    row.refresh();
+    QCOMPARE(row.place(0)->geometry(), QRect(1, 5, 7, 20));
+    QCOMPARE(row.place(3)->x(), 22);
 
     row.hidePlaces();
     QVERIFY(row.place(0)->isHidden());

@@ -120,6 +120,7 @@ private slots:
     void closingDropsThePendingBuild();
     void refusedWords_data();
     void refusedWords();
+    void refusedLastLineOfARandomPass();
     void noWords_data();
     void noWords();
     void letterCaseRebuildsTheSameWord();
@@ -280,11 +281,19 @@ void TestSkriveOrd::rowsAreCentred()
     QCOMPARE((QList<int>{w->Hint[0]->x(), w->Hint[1]->x(), w->Hint[2]->x()}), (QList<int>{221, 269, 317}));
     QCOMPARE((QList<int>{w->Tile[0]->x(), w->Tile[1]->x(), w->Tile[2]->x()}), (QList<int>{204, 264, 324}));
 
-    // Ten tiles and their gaps are 598 wide: the row overhangs its panel evenly.
+    // Ten tiles of 58 and their gaps would be 598 wide: they narrow to 56 and
+    // fit inside the panel's bevel of 2 (582 wide within).
     win.next();
-    QCOMPARE(w->Tile[0]->x(), -6);
-    QCOMPARE(w->Tile[9]->x() + w->Tile[9]->width(), 592);
+    QCOMPARE(w->Tile[0]->width(), 56);
+    QCOMPARE(w->Tile[0]->x(), 4);
+    QCOMPARE(w->Tile[9]->x() + w->Tile[9]->width(), 582);
     QCOMPARE(w->Label[0]->x(), 3);
+    // Words up to nine letters keep the layout's tiles.
+    const writing::SkriveOrdLayout l = writing::skriveOrdLayout(QSize(1024, 768));
+    QCOMPARE(writing::tileWidth(l, 9), 58);
+    win.next();
+    QCOMPARE(w->Tile[0]->width(), 58);
+    QCOMPARE(w->Tile[0]->x(), 204);
 }
 
 void TestSkriveOrd::typedLetters_data()
@@ -550,9 +559,8 @@ void TestSkriveOrd::nesteWaitsForThePendingBuild()
 
 void TestSkriveOrd::closingDropsThePendingBuild()
 {
-    // A build left pending would take a line in a closed window, and tell of
-    // a refused word over the main menu.
-    Window win({"sol;sol.svg;sol", "s;sol.svg;s"});
+    // A build left pending would take a line in a closed window.
+    Window win({"sol;sol.svg;sol", "bil;sol.svg;bil"});
     win.p.main->SkriveOrd_Rekkefolge = 1;
     TFSkriveOrd *w = win.w;
     w->open();
@@ -572,32 +580,65 @@ void TestSkriveOrd::closingDropsThePendingBuild()
 void TestSkriveOrd::refusedWords_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("messages"); // %1: the list's path
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"}
-                                << QStringList{"Ordet er for kort: s"} << "SOL";
+    const QString longer = "%2 ord i %1 er for lange og blir hoppet over";
+    const QString shorter = "%2 ord i %1 er for korte og blir hoppet over";
+    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"} << QStringList{shorter.arg("%1", "1")}
+                                << "SOL";
     QTest::newRow("eleven letters") << QStringList{"abcdefghijk;sol.svg;x", "sol;sol.svg;sol"}
-                                    << QStringList{"Ordet er for langt: abcdefghijk"} << "SOL";
+                                    << QStringList{longer.arg("%1", "1")} << "SOL";
     QTest::newRow("ten letters fit") << QStringList{"abcdefghij;sol.svg;x"} << QStringList{} << "ABCDEFGHIJ";
+    QTest::newRow("eleven in capitals") << QStringList{"straßenbau;sol.svg;x", "sol;sol.svg;sol"}
+                                        << QStringList{longer.arg("%1", "1")} << "SOL";
     QTest::newRow("blank line passed over quietly") << QStringList{"", "sol;sol.svg;sol"} << QStringList{} << "SOL";
     QTest::newRow("no usable word") << QStringList{"s;sol.svg;s", "", "abcdefghijk;sol.svg;x"}
-                                    << QStringList{"Ordet er for kort: s", "Ordet er for langt: abcdefghijk"} << "";
+                                    << QStringList{longer.arg("%1", "1") + "\n" + shorter.arg("%1", "1")} << "";
+    QStringList storm{"sol;sol.svg;sol"};
+    for (int i = 0; i < 30; ++i)
+        storm << "krokodiller;sol.svg;x";
+    QTest::newRow("thirty too long: one message") << storm << QStringList{longer.arg("%1", "30")} << "SOL";
 }
 
 void TestSkriveOrd::refusedWords()
 {
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, messages);
     QFETCH(QString, shown);
     Window win(lines);
     win.p.main->SkriveOrd_Rekkefolge = 1;
     win.show();
-    QTEST(win.p.messages.infos, "messages");
+    for (QString &message : messages)
+        message = message.arg(win.p.path("SkriveOrd1.txt"));
+    QCOMPARE(win.p.messages.infos, messages);
     QCOMPARE(win.w->word().RettOrd(), shown);
     QCOMPARE(win.places(), QString(shown.size(), u'?'));
     QCOMPARE(win.tiles().size(), shown.size());
     QCOMPARE(win.w->Image1->isVisible(), !shown.isEmpty());
     QCOMPARE(win.p.sound.beeps, 0);
+
+    // Pass after pass, only usable words come, and nothing more is said.
+    for (int press = 0; press < 4 && !shown.isEmpty(); ++press) {
+        win.next();
+        QCOMPARE(win.w->word().RettOrd(), shown);
+    }
+    QCOMPARE(win.p.messages.infos, messages);
+}
+
+void TestSkriveOrd::refusedLastLineOfARandomPass()
+{
+    Window win({"sol;sol.svg;sol", "", "abcdefghijk;sol.svg;x"});
+    win.p.main->SkriveOrd_Rekkefolge = 0;
+    win.show();
+    QCOMPARE(win.w->word().RettOrd(), QString("SOL"));
+    for (int press = 0; press < 3; ++press) {
+        win.next(); // a new pass each time: the list's only usable word again
+        QCOMPARE(win.w->word().RettOrd(), QString("SOL"));
+        QCOMPARE(win.tiles().size(), 3);
+        QVERIFY(win.w->Image1->isVisible());
+    }
+    QCOMPARE(win.p.sound.beeps, 3); // one per new pass
 }
 
 void TestSkriveOrd::noWords_data()

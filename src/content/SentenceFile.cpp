@@ -1,0 +1,60 @@
+#include "content/SentenceFile.h"
+
+namespace content {
+
+Sentence readSentence(const QString &line, SentenceWindow window)
+{
+    const SentenceLine fields
+        = parseSentenceLine(line, window == SentenceWindow::Write ? MaxWriteSentenceCodeChars : -1);
+    return {fields.sentence, fields.picture, sentenceWords(fields.sentence), fields.soundCodes};
+}
+
+SentenceFit fit(const Sentence &sentence, SentenceWindow window)
+{
+    if (sentence.text.trimmed().isEmpty())
+        return SentenceFit::Empty;
+    const bool tooLong = window == SentenceWindow::Write ? sentence.text.size() > MaxWriteSentenceLength
+                                                         : sentence.words.size() > MaxSentenceWords;
+    return tooLong ? SentenceFit::TooLong : SentenceFit::Fits;
+}
+
+QString tooLongMessage(const QStringList &sentences)
+{
+    if (sentences.size() == 1)
+        return QStringLiteral("Setningen er for lang: ") + sentences.first();
+    return QStringLiteral("%1 setninger er for lange og blir hoppet over").arg(sentences.size());
+}
+
+QList<Span> wordSpans(const QString &text)
+{
+    QList<Span> spans;
+    int first = 0;
+    for (const QString &word : sentenceWords(text)) {
+        spans.append({first, first + int(word.size()) - 1});
+        first += int(word.size()) + 1; // the blank after it
+    }
+    return spans;
+}
+
+std::optional<QString> takeLine(QStringList &lines, int &index, bool consume,
+                                const std::function<bool(const QString &)> &accept,
+                                const std::function<int(int index, int count)> &next)
+{
+    const qsizetype tries = lines.size();
+    for (qsizetype tried = 0; tried < tries && !lines.isEmpty(); ++tried) {
+        if (index > lines.size() - 1)
+            index = 0;
+        if (index < 0)
+            index = int(lines.size()) - 1;
+        const QString line = lines.at(index);
+        if (consume)
+            lines.removeAt(index);
+        if (accept(line))
+            return line;
+        if (!lines.isEmpty())
+            index = next(index, int(lines.size()));
+    }
+    return std::nullopt;
+}
+
+} // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "numbers/Sums.h"
+
+#include <QGroupBox>
+
+#include <optional>
+
+class QComboBox;
+
+// "Tallene:" in the arithmetic windows' settings panels: the largest number,
+// picked from the list or typed. Only digits can be typed; whether the
+// number is allowed is the one check of the sums.
+class LargestBox : public QGroupBox {
+    Q_OBJECT
+public:
+    LargestBox(const QStringList &items, sums::Range range, QWidget *parent);
+
+    QComboBox *cbNumberMax;
+
+    void setNumber(int number);
+    // The number the box holds, if it is allowed.
+    std::optional<int> number() const;
+
+signals:
+    // An item was picked or Enter pressed in the box.
+    void chosen();
+
+private:
+    const sums::Range m_range;
+};

@@ -1,0 +1,79 @@
+#include "writing/WordLists.h"
+
+#include "content/ContentPaths.h"
+#include "content/TextFile.h"
+
+#include <optional>
+
+namespace writing {
+
+const QList<WordListChoice> &skrivOrdLists()
+{
+    static const QList<WordListChoice> lists = {
+        {QStringLiteral("Ord med to bokstaver"), QStringLiteral("OrdLst_2bks.txt")},
+        {QStringLiteral("Ord med tre bokstaver"), QStringLiteral("OrdLst_3bks.txt")},
+        {QStringLiteral("Ord med fire bokstaver"), QStringLiteral("OrdLst_4bks.txt")},
+        {QStringLiteral("Ord med dobbeltkonsonant"), QStringLiteral("OrdLst_DblKons.txt")},
+        {QStringLiteral("Ikke lydrette ord"), QStringLiteral("OrdLst_IkkeLydr.txt")},
+        {QStringLiteral("Blandet"), QStringLiteral("OrdLst_Xbks.txt")},
+    };
+    return lists;
+}
+
+const QList<WordListChoice> &ordtestLists()
+{
+    static const QList<WordListChoice> lists = {
+        {QStringLiteral("Ord med 3 bokstaver"), QStringLiteral("OrdLst_3bks.txt")},
+        {QStringLiteral("Ord med 4/5 bokstaver"), QStringLiteral("OrdLst_4bks.txt")},
+        {QStringLiteral("Vanskelige ord"), QStringLiteral("OrdLst_IkkeLydr.txt")},
+    };
+    return lists;
+}
+
+QList<content::WordListEntry> usableWords(const QStringList &fileLines)
+{
+    QList<content::WordListEntry> words;
+    for (const QString &line : content::wordListEntries(fileLines)) {
+        content::WordListEntry entry = content::parseWordListEntry(line);
+        if (!entry.word.isEmpty() && entry.word.size() <= content::MaxWordListWordLength)
+            words.append(std::move(entry));
+    }
+    return words;
+}
+
+WordList loadWordList(const QString &path)
+{
+    QString error;
+    const std::optional<QStringList> lines = content::readTextLines(path, &error);
+    if (!lines)
+        return {{}, error};
+    WordList list{usableWords(*lines), {}};
+    if (list.words.isEmpty())
+        list.problem = QStringLiteral("Ingen ord å skrive i filen : ") + path;
+    return list;
+}
+
+ListInUse openWordList(const QList<WordListChoice> &choices, int chosen, const content::ContentPaths &paths)
+{
+    ListInUse use;
+    QList<int> tries;
+    if (chosen > 0 && chosen < choices.size())
+        tries << chosen;
+    tries << 0;
+    for (int index : tries) {
+        const QString path = paths.list(choices.at(index).fileName);
+        WordList list = loadWordList(path);
+        if (list.problem.isEmpty()) {
+            use.index = index;
+            use.path = path;
+            use.words = std::move(list.words);
+            return use;
+        }
+        if (use.path.isEmpty())
+            use.path = path;
+        use.problems << list.problem;
+    }
+    return use;
+}
+
+} // namespace writing

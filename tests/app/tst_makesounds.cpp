@@ -1,0 +1,113 @@
+#include "app/MakeSounds.h"
+#include "content/ContentPaths.h"
+#include "content/ListFormats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+// --make-sounds on a teacher's folder: made where the window looks, spoken by
+// the real espeak-ng, never over a file that is there, honest exit codes.
+class TestMakeSounds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void makesWhatIsMissing();
+    void neverOverwrites();
+    void saysWhenItCannot();
+
+private:
+    void write(const QString &name, const QByteArray &bytes);
+    int run(const QString &espeak);
+
+    QTemporaryDir m_dir;
+    QString m_out;
+};
+
+void TestMakeSounds::write(const QString &name, const QByteArray &bytes)
+{
+    QDir(m_dir.path()).mkpath(QFileInfo(name).path());
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+int TestMakeSounds::run(const QString &espeak)
+{
+    m_out.clear();
+    QTextStream out(&m_out);
+    return makeSounds(m_dir.path(), espeak, out);
+}
+
+void TestMakeSounds::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    // A new word whose letter G has no sounds yet; "sol" is there already
+    // and stays as the teacher recorded it.
+    write("LeseOrd1.txt", "ELG;elg.png;elg\r\nSOL;sol.png;sol\r\n");
+    write("OrdListe/ordsol.wav", "the teacher's own recording");
+    for (const QChar letter : content::LetterBoardAlphabet)
+        if (letter != u'G')
+            for (int kind : {1, 2})
+                write(QStringLiteral("LydFiler/%1%2.wav").arg(content::letterSoundStem(letter)).arg(kind),
+                      "RIFF");
+}
+
+void TestMakeSounds::makesWhatIsMissing()
+{
+    const QString espeak = findEspeak();
+    if (espeak.isEmpty())
+        QFAIL("espeak-ng is not installed (scripts/prerequisites.sh installs it)");
+    write("LeseSetn.txt", "\xEF\xBB\xBF" "Elgen går, sola skinner.;skog.png;elgen gaar\r\n");
+
+    QCOMPARE(run(espeak), 0);
+    // What the windows look for: word sounds, and the letter sounds of G.
+    for (const char *made : {"OrdListe/ordelg.wav", "OrdListe/ordelgen.wav", "OrdListe/ordgaar.wav",
+                             "LydFiler/g1.wav", "LydFiler/g2.wav"}) {
+        QFile wav(m_dir.filePath(made));
+        QVERIFY2(wav.open(QIODevice::ReadOnly), made);
+        const QByteArray header = wav.read(44);
+        QVERIFY2(header.startsWith("RIFF") && header.mid(8, 4) == "WAVE", made);
+        QVERIFY2(wav.size() > 2000, made); // something was said
+    }
+    QVERIFY(m_out.contains("Laget OrdListe/ordelg.wav («elg»)"));
+    QVERIFY(m_out.contains("Laget OrdListe/ordgaar.wav («går»)"));
+    QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav.part")));
+
+    // A second run finds nothing to do.
+    QCOMPARE(run(espeak), 0);
+    QVERIFY(m_out.startsWith("Ingen lyder mangler"));
+}
+
+void TestMakeSounds::neverOverwrites()
+{
+    QCOMPARE(run(findEspeak()), 0);
+    QFile own(m_dir.filePath("OrdListe/ordsol.wav"));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), QByteArray("the teacher's own recording"));
+    QVERIFY(!m_out.contains("ordsol"));
+}
+
+void TestMakeSounds::saysWhenItCannot()
+{
+    // No espeak-ng: one line, nothing written, failure.
+    QCOMPARE(run(QString()), 1);
+    QCOMPARE(m_out.count(u'\n'), 1);
+    QVERIFY(m_out.startsWith("espeak-ng er ikke installert"));
+    QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav")));
+
+    // A voice that fails: reported per file, still missing, failure.
+    QCOMPARE(run(QStringLiteral("/bin/false")), 1);
+    QVERIFY(m_out.contains("Kunne ikke lage OrdListe/ordelg.wav"));
+    QVERIFY(m_out.contains("3 mangler fortsatt"));
+    QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav")));
+    QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav.part")));
+}
+
+QTEST_GUILESS_MAIN(TestMakeSounds)
+#include "tst_makesounds.moc"
