@@ -93,14 +93,6 @@ void TFTallene::UpdateBullets(int N)
     Bullets->setPixmap(QPixmap::fromImage(picture));
 }
 
-bool TFTallene::refusedWhilePrinting()
-{
-    if (!printingAll())
-        return false;
-    beep();
-    return true;
-}
-
 void TFTallene::ForewdClick()
 {
     if (!refusedWhilePrinting())

@@ -48,6 +48,4 @@ private:
     void layOut();
     void showNumber(int n);
     void UpdateBullets(int N);
-    // Paging is refused with a beep while all sheets print.
-    bool refusedWhilePrinting();
 };

@@ -155,6 +155,14 @@ void ExerciseWindow::addPrintFrame(SheetSource &sheets)
 
 bool ExerciseWindow::printingAll() const { return Utskrift1 && Utskrift1->printingAll(); }
 
+bool ExerciseWindow::refusedWhilePrinting()
+{
+    if (!printingAll())
+        return false;
+    beep();
+    return true;
+}
+
 void ExerciseWindow::SkrivClick()
 {
     if (!Utskrift1)

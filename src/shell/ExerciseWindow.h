@@ -81,6 +81,9 @@ protected:
     void addPrintFrame(SheetSource &sheets);
     // True while "Alle sidene" prints: the window then refuses paging.
     bool printingAll() const;
+    // While "Alle sidene" prints, what would change the page is refused
+    // with a beep: true when it was.
+    bool refusedWhilePrinting();
     // Adds a control to the settings panel, below those added before and
     // above its LukkEndre.
     void addSetting(QWidget *control);

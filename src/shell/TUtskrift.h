@@ -73,6 +73,10 @@ public:
     // Prints one sheet with the copies shown. Done: the frame hides; failed:
     // it stays open with OK enabled again.
     bool printSheet(int sheet);
+    // Prints one sheet with the copies shown and leaves the frame as it is
+    // (the quick print of a click on the title line). False when the job
+    // could not start; that has been told.
+    bool print(int sheet);
     // Moves the frame to (5, 5), shows sheet 0 in the window and starts T_PrintAll.
     void printAll();
     bool printingAll() const { return T_PrintAll->isActive(); }
@@ -92,8 +96,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool print(int sheet);
-
     Printer &m_printer;
     SheetSource &m_sheets;
     int m_next = 0;

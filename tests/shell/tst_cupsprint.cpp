@@ -1,8 +1,12 @@
 // Printing through a real CUPS scheduler: a private cupsd of the test's own
 // (its own folders and socket, nothing of the machine's printing touched),
 // with one queue that writes each job as a PDF file. No printer is needed.
+#include "Pdf.h"
 #include "Recorders.h"
 
+#include "numbers/NumberSheet.h"
+#include "numbers/SumSheet.h"
+#include "reading/LetterSheets.h"
 #include "shell/Printer.h"
 
 #include <QDir>
@@ -80,6 +84,7 @@ private slots:
     void initTestCase();
     void sheetsReachTheQueue_data();
     void sheetsReachTheQueue();
+    void windowSheetsReachTheQueue();
     void queueGoneIsReportedOnce();
     void cleanupTestCase();
 
@@ -215,6 +220,44 @@ void TestCupsPrint::sheetsReachTheQueue()
     const PageFacts facts = pdfFacts(m_dir.filePath("out/job.pdf"));
     QCOMPARE(facts.pages, 2);
     QCOMPARE(facts.landscape, landscape);
+}
+
+// A sheet of each printing window's kind, two copies each, as the windows
+// send them: what comes out of the queue reads as the sheets.
+void TestCupsPrint::windowSheetsReachTheQueue()
+{
+    Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    reading::LetterPage page;
+    page.letter = QStringLiteral("A");
+    page.letterColour = Qt::red;
+    page.word = QStringLiteral("APE");
+    QList<reading::BoardCell> board;
+    for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"))
+        board.append({QString(c), Qt::blue});
+    sums::Sheet sums;
+    for (int i = 0; i < sums::kSheetSums; ++i)
+        sums[size_t(i)] = {10 + i, sums::Op::Minus, 3, 7 + i};
+    const QList<std::pair<Sheet, QString>> sheets{
+        {{"Bokstav A", QPageLayout::Portrait, [&](QPainter &p, QSize s) { reading::paintLetterPage(p, s, page); }},
+         "A APE"},
+        {{"Bokstavtavle", QPageLayout::Landscape, [&](QPainter &p, QSize s) { reading::paintLetterBoard(p, s, board); }},
+         "Æ Ø Å"},
+        {{"Tallet 7", QPageLayout::Portrait, [](QPainter &p, QSize s) { numbersheet::paint(p, s, 7); }}, "7"},
+        {{"Regne 1 minus", QPageLayout::Portrait,
+          [&](QPainter &p, QSize s) { sumsheet::paint1(p, s, sums, 20); }},
+         "j)"},
+    };
+    for (const auto &[sheet, text] : sheets) {
+        const int before = completedJobs();
+        QVERIFY(printer.print(sheet, 2));
+        QVERIFY2(waitForJobs(before + 1), "the job did not complete within a minute");
+        QFile out(m_dir.filePath("out/job.pdf"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray pdf = out.readAll();
+        QCOMPARE(pdf::pageCount(pdf), 2);
+        QVERIFY2(pdf::text(pdf, 2).simplified().contains(text), qPrintable(pdf::text(pdf, 2)));
+    }
+    QCOMPARE(m_messages.infos, QStringList());
 }
 
 void TestCupsPrint::queueGoneIsReportedOnce()
