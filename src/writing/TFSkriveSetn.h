@@ -52,6 +52,8 @@ public:
     void EndreClick() override;
     void LukkEndreClick() override;
     bool FormKeyDown(QKeyEvent *event) override;
+    // Its key table takes Ctrl+Esc and does nothing with it.
+    bool ctrlEscapeIsEscape() const override { return false; }
     // A typed character: a letter, a blank, or Backspace ('\b').
     void FormKeyPress(QChar key);
     void Label1Click(int place);
