@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
         env.screen = *options.screen;
         env.screenGiven = true;
     }
+    env.installedContent = options.installedContent;
 
     Startup startup(env, options.appDir);
     startup.start();

@@ -21,6 +21,7 @@ struct Environment {
     bool screenGiven = false;        // true when set with --screen: windows take exactly that size
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::optional<quint32> seed;     // unset: seeded from the clock once
+    bool installedContent = false;   // the installed program's own read-only content folder
     PrinterBackend *printers = nullptr; // unset: the machine's printers (CUPS)
     QString pdfFolder;               // unset: "Kvistum" in the user's documents folder
 };

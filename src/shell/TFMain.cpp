@@ -115,7 +115,7 @@ TFMain::TFMain(Environment &env, TMelding01 &melding, QString appDir)
       m_random(env.seed ? *env.seed : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
 {
     setWindowTitle(QStringLiteral("Kvistum 11"));
-    SettingsFile(AppDir).read(*this, m_env.messages);
+    settingsFile().read(*this, m_env.messages);
     buildControls();
     new KeyPreview(this, [this](QKeyEvent *e) { return FormKeyDown(e); });
 
@@ -449,8 +449,14 @@ void TFMain::FormClose()
     for (const auto &[tag, window] : m_exercises)
         if (window->isVisible())
             window->close();
-    SettingsFile(AppDir).write(*this, VelgTreningTag, m_env.messages);
+    settingsFile().write(*this, VelgTreningTag, m_env.messages);
     emit closed();
+}
+
+SettingsFile TFMain::settingsFile() const
+{
+    return SettingsFile(AppDir, SettingsFile::defaultConfigDir(),
+                        m_env.installedContent ? SettingsFile::Folder::Installed : SettingsFile::Folder::Own);
 }
 
 int TFMain::random(int n) { return n > 0 ? static_cast<int>(m_random.bounded(n)) : 0; }

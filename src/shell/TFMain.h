@@ -14,6 +14,7 @@
 #include "shell/SoundPlayer.h"
 #include "shell/Timer.h"
 
+class SettingsFile;
 class QGroupBox;
 class QPushButton;
 class MessageSink;
@@ -121,6 +122,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    SettingsFile settingsFile() const;
     void buildControls();
     void layOut();
     // Gives the keyboard to the remembered task of the current theme, or to
