@@ -533,7 +533,7 @@ void TestRegne1::worksheet_data()
 }
 
 // The frame offers the kind on screen; the sheet holds ten sums of the kind
-// chosen, the same on every copy, without answers.
+// chosen, the same on every copy.
 void TestRegne1::worksheet()
 {
     QFETCH(int, operatorIndex);
@@ -546,7 +546,7 @@ void TestRegne1::worksheet()
     QCOMPARE(w->Utskrift1->RG1->title(), "Velg regneart");
     QCOMPARE(w->Utskrift1->RG1->item(2)->text(), "blandet");
     QCOMPARE(w->Utskrift1->RG1->itemIndex(), operatorIndex);
-    QVERIFY(w->Utskrift1->OK->hasFocus());
+    QCOMPARE(w->focusWidget(), w->Utskrift1->OK);
     w->Utskrift1->RG1->setItemIndex(kind);
     w->Utskrift1->AntallKopier->setValue(2);
     w->Utskrift1->OK->click();
@@ -559,7 +559,7 @@ void TestRegne1::worksheet()
         QVERIFY2(first.contains(letter + QStringLiteral(")")), qPrintable(first));
     for (QChar sign : QStringLiteral("+-"))
         QCOMPARE(first.contains(sign), signs.contains(sign));
-    QVERIFY(!first.contains('='));
+    QCOMPARE(first.count('='), sums::kSheetSums);
     QVERIFY(w->Utskrift1->isHidden());
 }
 

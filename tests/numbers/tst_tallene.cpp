@@ -272,7 +272,9 @@ void TestTallene::sheet()
             }
     QVERIFY(red > 2000);                        // the number, large
     QVERIFY(redTop > 14 && redTop < l.dotBox.top() / 2);
-    QCOMPARE(image.pixel(l.dotBox.left(), 548), kBlue);
+    // The box's blue edge: a pen of one pixel here, so smoothed over two.
+    const QRgb edge = image.pixel(l.dotBox.left(), 548);
+    QVERIFY2(qBlue(edge) == 255 && qRed(edge) < 160 && qGreen(edge) < 160, qPrintable(QString::number(edge, 16)));
     const int cw = 236 / 5, rh = 140 / 3;
     for (int i = 1; i <= 15; ++i) {
         const QPoint centre(130 + cw / 2 + (i - 1) % 5 * cw, 478 + rh / 2 + (i - 1) / 5 * rh);

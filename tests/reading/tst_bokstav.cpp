@@ -447,7 +447,7 @@ void TestBokstav::printThisPage()
     f.w->Skriv->click();
     QVERIFY(f.w->Utskrift1->isVisible());
     QCOMPARE(f.w->Utskrift1->RG1->itemIndex(), 0);
-    QVERIFY(f.w->Utskrift1->OK->hasFocus());
+    QCOMPARE(f.w->focusWidget(), f.w->Utskrift1->OK);
     f.w->Utskrift1->AntallKopier->setValue(2);
     f.w->Utskrift1->OK->click();
     QCOMPARE(f.p.printers.jobs.size(), 1);

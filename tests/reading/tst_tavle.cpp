@@ -214,7 +214,7 @@ void TestTavle::printsTheBoardLandscape()
     f.w->Skriv->click();
     QVERIFY(f.w->Utskrift1->isVisible());
     QVERIFY(!f.w->Utskrift1->RG1->isEnabled());
-    QVERIFY(f.w->Utskrift1->OK->hasFocus());
+    QCOMPARE(f.w->focusWidget(), f.w->Utskrift1->OK);
     f.w->Utskrift1->OK->click();
     QCOMPARE(f.p.printers.jobs.size(), 1);
     const RecordingPrinters::Job &job = f.p.printers.jobs.first();

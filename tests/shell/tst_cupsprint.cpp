@@ -237,17 +237,24 @@ void TestCupsPrint::windowSheetsReachTheQueue()
     sums::Sheet sums;
     for (int i = 0; i < sums::kSheetSums; ++i)
         sums[size_t(i)] = {10 + i, sums::Op::Minus, 3, 7 + i};
-    const QList<std::pair<Sheet, QString>> sheets{
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ");
+    QStringList letters, cells;
+    for (QChar c : alphabet)
+        letters << QString(c);
+    for (QChar c : QStringLiteral("abcdefghij"))
+        cells << c + QStringLiteral(")");
+    // Each sheet, and words that must all be on the paper (the landscape
+    // board may come out turned, which changes the order a reader finds).
+    const QList<std::pair<Sheet, QStringList>> sheets{
         {{"Bokstav A", QPageLayout::Portrait, [&](QPainter &p, QSize s) { reading::paintLetterPage(p, s, page); }},
-         "A APE"},
+         {"A", "APE"}},
         {{"Bokstavtavle", QPageLayout::Landscape, [&](QPainter &p, QSize s) { reading::paintLetterBoard(p, s, board); }},
-         "Æ Ø Å"},
-        {{"Tallet 7", QPageLayout::Portrait, [](QPainter &p, QSize s) { numbersheet::paint(p, s, 7); }}, "7"},
-        {{"Regne 1 minus", QPageLayout::Portrait,
-          [&](QPainter &p, QSize s) { sumsheet::paint1(p, s, sums, 20); }},
-         "j)"},
+         letters},
+        {{"Tallet 7", QPageLayout::Portrait, [](QPainter &p, QSize s) { numbersheet::paint(p, s, 7); }}, {"7"}},
+        {{"Regne 1 minus", QPageLayout::Portrait, [&](QPainter &p, QSize s) { sumsheet::paint1(p, s, sums, 20); }},
+         cells},
     };
-    for (const auto &[sheet, text] : sheets) {
+    for (const auto &[sheet, words] : sheets) {
         const int before = completedJobs();
         QVERIFY(printer.print(sheet, 2));
         QVERIFY2(waitForJobs(before + 1), "the job did not complete within a minute");
@@ -255,7 +262,9 @@ void TestCupsPrint::windowSheetsReachTheQueue()
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QByteArray pdf = out.readAll();
         QCOMPARE(pdf::pageCount(pdf), 2);
-        QVERIFY2(pdf::text(pdf, 2).simplified().contains(text), qPrintable(pdf::text(pdf, 2)));
+        const QStringList found = pdf::text(pdf, 2).simplified().split(u' ');
+        for (const QString &word : words)
+            QVERIFY2(found.contains(word), qPrintable(sheet.name + ": " + word + " not in " + found.join(u' ')));
     }
     QCOMPARE(m_messages.infos, QStringList());
 }

@@ -444,7 +444,7 @@ void TestSettings::installedFolderKeepsSettingsInTheUserCopy()
     QCOMPARE(first.Regne1_NumbrMax, 12);
 
     first.Regne1_NumbrMax = 17;
-    QVERIFY(file.write(first, 4, messages));
+    QVERIFY(file.write(first, 3, messages));
     QCOMPARE(contents(installed.filePath("SetUp.def")), shipped.write(1));
     QVERIFY(QFile::exists(file.userCopyPath()));
 
@@ -455,12 +455,12 @@ void TestSettings::installedFolderKeepsSettingsInTheUserCopy()
     Settings next;
     file.read(next, messages);
     QCOMPARE(next.Regne1_NumbrMax, 17);
-    QCOMPARE(next.SisteTema, 4);
+    QCOMPARE(next.SisteTema, 3);
     QCOMPARE(messages.infos, QStringList());
 
     // Only when the user's own folder cannot take them is there anything to say.
     const SettingsFile nowhere(installed.path(), QStringLiteral("/proc/kvistum"), SettingsFile::Folder::Installed);
-    QVERIFY(!nowhere.write(first, 4, messages));
+    QVERIFY(!nowhere.write(first, 3, messages));
     QCOMPARE(messages.infos.size(), 1);
     QVERIFY(messages.infos[0].startsWith("Kan ikke lagre innstillingene i /proc/kvistum/"));
 }
