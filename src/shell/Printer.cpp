@@ -74,16 +74,23 @@ QString defaultPdfFolder()
 Printer::Printer(PrinterBackend &backend, MessageSink &messages, QString pdfFolder)
     : m_backend(backend), m_messages(messages), m_pdfFolder(std::move(pdfFolder))
 {
-    m_name = m_backend.defaultPrinter();
-    if (m_name.isEmpty())
-        m_name = pdfName;
+}
+
+QString Printer::name() const
+{
+    if (m_name.isEmpty()) {
+        m_name = m_backend.defaultPrinter();
+        if (m_name.isEmpty())
+            m_name = pdfName;
+    }
+    return m_name;
 }
 
 QStringList Printer::choices() const { return m_backend.printers() << pdfName; }
 
 bool Printer::choose(QWidget *parent)
 {
-    const std::optional<QString> chosen = m_backend.choose(parent, choices(), m_name);
+    const std::optional<QString> chosen = m_backend.choose(parent, choices(), name());
     if (!chosen || chosen->isEmpty())
         return false;
     m_name = *chosen;
@@ -94,7 +101,7 @@ bool Printer::print(const Sheet &sheet, int copies)
 {
     copies = std::clamp(copies, 1, maxCopies);
     QString reason;
-    std::unique_ptr<PrintJob> job = m_name == pdfName
+    std::unique_ptr<PrintJob> job = name() == pdfName
                                         ? openPdf(sheet, copies, &reason)
                                         : m_backend.open(m_name, sheet.orientation, copies, &reason);
     QPainter painter;

@@ -66,7 +66,9 @@ public:
 
     Printer(PrinterBackend &backend, MessageSink &messages, QString pdfFolder);
 
-    QString name() const { return m_name; }
+    // The printer of the run: the system's default until another is chosen.
+    // Asked of the printing system when first needed, not at start.
+    QString name() const;
     QString pdfFolder() const { return m_pdfFolder; }
     // The installed printers, then "PDF-fil".
     QStringList choices() const;
@@ -86,7 +88,7 @@ private:
     PrinterBackend &m_backend;
     MessageSink &m_messages;
     const QString m_pdfFolder;
-    QString m_name;
+    mutable QString m_name; // empty until first asked for
     bool m_pdfTold = false;
 };
 
