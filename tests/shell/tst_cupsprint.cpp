@@ -272,6 +272,7 @@ void TestCupsPrint::windowSheetsReachTheQueue()
 void TestCupsPrint::queueGoneIsReportedOnce()
 {
     Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    QCOMPARE(printer.name(), kQueue); // shown in the frame, then the queue goes
     QVERIFY(run(QStringLiteral("lpadmin"), {"-x", kQueue}));
     m_messages.clear();
     QVERIFY(!printer.print({"Ark", QPageLayout::Portrait, paintBox}, 1));
