@@ -14,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
+#include "platform/Memory.h"
 #include "shell/ExerciseWindow.h"
 #include "shell/TFMain.h"
 
@@ -101,6 +102,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s CONTENT_DIR [WxH]\n", argv[0]);
         return 2;
     }
+    memory::returnLargeBuffersToTheSystem(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SilentSound sound;

@@ -8,6 +8,7 @@ KVISTUM_EXTRA_PACKAGES=(
     clang libclang-rt-14-dev           # libFuzzer for the fuzzing runs
     poppler-utils                      # pdfinfo and pdftotext read the printed sheets back
     desktop-file-utils appstream groff # the install tree's checks
+    cups                               # a private CUPS scheduler for the printing test
 )
 source "$root/scripts/prerequisites.sh"
 

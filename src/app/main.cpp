@@ -3,6 +3,7 @@
 #include "app/QtTexts.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
+#include "platform/Memory.h"
 #include "platform/Messages.h"
 #include "platform/SdlSound.h"
 
@@ -44,6 +45,7 @@ int makeSounds(int argc, char *argv[], const QString &dir)
 
 int main(int argc, char *argv[])
 {
+    memory::returnLargeBuffersToTheSystem();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -73,6 +75,7 @@ int main(int argc, char *argv[])
         env.screen = *options.screen;
         env.screenGiven = true;
     }
+    env.installedContent = options.installedContent;
 
     Startup startup(env, options.appDir);
     startup.start();

@@ -6,19 +6,14 @@
 
 namespace beads {
 
-void draw(QPainter &painter, QSize area, int count, int radius, int rows)
+void draw(QPainter &painter, const QRect &area, int count, int radius, int rows)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::yellow);
     const int cw = area.width() / 5, rh = area.height() / rows;
     for (int i = 1; i <= count; ++i) {
         const int row = (i - 1) / 5, column = (i - 1) % 5;
-        const int x = cw / 2 + column * cw, y = rh / 2 + row * rh;
+        const int x = area.left() + cw / 2 + column * cw, y = area.top() + rh / 2 + row * rh;
         painter.drawEllipse(QRect(x - radius, y - radius, 2 * radius, 2 * radius));
     }
-    painter.restore();
 }
 
 QImage picture(QSize size, int count, double s)
@@ -26,7 +21,10 @@ QImage picture(QSize size, int count, double s)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    draw(painter, size, count, kv::round(16 * s) / 2, 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::yellow);
+    draw(painter, image.rect(), count, kv::round(16 * s) / 2, 4);
     return image;
 }
 

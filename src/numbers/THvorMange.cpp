@@ -121,7 +121,10 @@ void THvorMange::UpdateBullets(int N)
     QPainter p(&picture);
     p.fillRect(picture.rect().adjusted(2, 2, -2, -2), kNavy); // in a grey frame 2 pixels wide
 
-    beads::draw(p, picture.size(), N, round(36 * s()) / 2, 3);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::yellow);
+    beads::draw(p, picture.rect(), N, round(36 * s()) / 2, 3);
     p.end();
 
     Bullets->setGeometry(P2->rect());

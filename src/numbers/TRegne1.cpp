@@ -6,6 +6,7 @@
 #include "numbers/CountEntry.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"
+#include "numbers/SumSheet.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
 #include "shell/Cursor.h"
@@ -86,7 +87,9 @@ TRegne1::TRegne1(TFMain &main) : ExerciseWindow(main, 32)
     addReadButtons(false, false, true);
     NySide = Neste;
 
-    addPrintButton();
+    addPrintFrame(*this);
+    Utskrift1->RG1->setTitle(QStringLiteral("Velg regneart"));
+    Utskrift1->RG1->setItems({QStringLiteral("pluss"), QStringLiteral("minus"), QStringLiteral("blandet")});
     P2 = new OperatorButtons({QStringLiteral("+"), QStringLiteral("-")}, this);
     connect(P2, &OperatorButtons::clicked, this, [this](int index) { OP1Click(index); });
     Score = new ScoreBox(this);
@@ -449,3 +452,28 @@ bool TRegne1::FormKeyDown(QKeyEvent *event)
     FormKeyPress(text.front());
     return true;
 }
+
+void TRegne1::SkrivClick()
+{
+    Utskrift1->Display(2);
+    Utskrift1->RG1->setItemIndex(op() == sums::Op::Minus ? 1 : 0);
+    Utskrift1->OK->setFocus();
+}
+
+void TRegne1::Utskrift1OKClick()
+{
+    const int chosen = Utskrift1->RG1->itemIndex();
+    const sums::SheetKind kind = chosen == 0 ? sums::SheetKind(sums::Op::Plus)
+                                 : chosen == 1 ? sums::SheetKind(sums::Op::Minus)
+                                               : std::nullopt;
+    m_sheet = sums::worksheet1(kind, NumberMax, [this](int k) { return main.random(k); });
+    ExerciseWindow::Utskrift1OKClick();
+}
+
+QString TRegne1::sheetName(int) const
+{
+    const QAbstractButton *kind = Utskrift1->RG1->item(Utskrift1->RG1->itemIndex());
+    return kind ? QStringLiteral("Regne 1 ") + kind->text() : QStringLiteral("Regne 1");
+}
+
+void TRegne1::paintSheet(QPainter &painter, QSize page, int) { sumsheet::paint1(painter, page, m_sheet, NumberMax); }

@@ -2,7 +2,9 @@
 
 #include "numbers/Sums.h"
 #include "numbers/SumScore.h"
+#include "numbers/Sums.h"
 #include "shell/ExerciseWindow.h"
+#include "shell/TUtskrift.h"
 
 #include <array>
 
@@ -19,7 +21,7 @@ class Timer;
 // beads under the numbers when they are small. The pupil answers with one of
 // three tiles, or by typing the answer, which is scored; the score shows
 // while the tiles are off. A worksheet of ten sums can be printed.
-class TRegne1 : public ExerciseWindow {
+class TRegne1 : public ExerciseWindow, public SheetSource {
     Q_OBJECT
 public:
     explicit TRegne1(TFMain &main);
@@ -68,6 +70,14 @@ public:
     void cbNumberMaxChange();
     void LukkEndreClick() override;
     void NesteClick() override { NySideClick(); }
+    void SkrivClick() override;
+    void Utskrift1OKClick() override;
+
+    // The worksheet: ten sums of the kind chosen in the print frame
+    // ("pluss", "minus", "blandet"), drawn when OK is pressed, so
+    // that every copy of a job is the same sheet.
+    QString sheetName(int sheet) const override;
+    void paintSheet(QPainter &painter, QSize page, int sheet) override;
 
     // How the window words its score box.
     static const score::Style kScoreStyle;
@@ -90,4 +100,5 @@ private:
     sums::Op op() const;
 
     SumScore m_score;
+    sums::Sheet m_sheet{};
 };

@@ -3,6 +3,7 @@
 #include "shell/CaptionPanel.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"
+#include "numbers/SumSheet.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
 #include "shell/Cursor.h"
@@ -71,7 +72,9 @@ TRegne2::TRegne2(TFMain &main) : ExerciseWindow(main, 33)
     addReadButtons(false, false, true);
     NySide = Neste;
 
-    addPrintButton();
+    addPrintFrame(*this);
+    Utskrift1->RG1->setTitle(QStringLiteral("Velg regneart"));
+    Utskrift1->RG1->setItems({QStringLiteral("addisjon"), QStringLiteral("subtraksjon"), QStringLiteral("multiplikasjon"), QStringLiteral("divisjon"), QStringLiteral("blandet")});
     Select_OP = new OperatorButtons({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral(":")},
                                     this);
     connect(Select_OP, &OperatorButtons::clicked, this, [this](int index) { OP1Click(index); });
@@ -349,3 +352,26 @@ bool TRegne2::FormKeyDown(QKeyEvent *event)
     }
     return false;
 }
+
+void TRegne2::SkrivClick()
+{
+    Utskrift1->Display(2);
+    Utskrift1->RG1->setItemIndex(int(op())); // the order of sums::Op
+    Utskrift1->OK->setFocus();
+}
+
+void TRegne2::Utskrift1OKClick()
+{
+    const int chosen = Utskrift1->RG1->itemIndex();
+    const sums::SheetKind kind = chosen >= 0 && chosen < 4 ? sums::SheetKind(kOps[chosen]) : std::nullopt;
+    m_sheet = sums::worksheet2(kind, NumberMax, [this](int k) { return main.random(k); });
+    ExerciseWindow::Utskrift1OKClick();
+}
+
+QString TRegne2::sheetName(int) const
+{
+    const QAbstractButton *kind = Utskrift1->RG1->item(Utskrift1->RG1->itemIndex());
+    return kind ? QStringLiteral("Regne 2 ") + kind->text() : QStringLiteral("Regne 2");
+}
+
+void TRegne2::paintSheet(QPainter &painter, QSize page, int) { sumsheet::paint2(painter, page, m_sheet); }

@@ -2,7 +2,9 @@
 
 #include "numbers/Sums.h"
 #include "numbers/SumScore.h"
+#include "numbers/Sums.h"
 #include "shell/ExerciseWindow.h"
+#include "shell/TUtskrift.h"
 
 class AnswerSign;
 class CaptionPanel;
@@ -15,7 +17,7 @@ class Timer;
 // Arithmetic 2: one sum at a time with any of the four operations and
 // larger numbers. The pupil types the answer into the field X, which is
 // judged as it is typed and scored. A worksheet of ten sums can be printed.
-class TRegne2 : public ExerciseWindow {
+class TRegne2 : public ExerciseWindow, public SheetSource {
     Q_OBJECT
 public:
     explicit TRegne2(TFMain &main);
@@ -53,6 +55,14 @@ public:
     void LukkEndreClick() override;
     bool FormKeyDown(QKeyEvent *event) override;
     void NesteClick() override { NySideClick(); }
+    void SkrivClick() override;
+    void Utskrift1OKClick() override;
+
+    // The worksheet: ten sums of the kind chosen in the print frame
+    // ("addisjon", "subtraksjon", "multiplikasjon", "divisjon", "blandet"), drawn when OK is pressed, so
+    // that every copy of a job is the same sheet.
+    QString sheetName(int sheet) const override;
+    void paintSheet(QPainter &painter, QSize page, int sheet) override;
 
     static const score::Style kScoreStyle;
 
@@ -70,4 +80,5 @@ private:
     sums::Op op() const;
 
     SumScore m_score;
+    sums::Sheet m_sheet{};
 };

@@ -81,7 +81,8 @@ void TFBokstav::buildControls()
         ABCButton[size_t(k)] = button;
     }
 
-    addPrintButton();
+    addPrintFrame(*this);
+    connect(Utskrift1, &TUtskrift::titleClicked, this, &TFBokstav::Utskrift1Label2Click);
 }
 
 void TFBokstav::buildSettingsPanel()
@@ -215,7 +216,7 @@ void TFBokstav::requestPage(int page)
 
 void TFBokstav::NesteClick()
 {
-    if (T_UpdatePage->enabled()) // a page is on its way
+    if (T_UpdatePage->enabled() || refusedWhilePrinting()) // a page is on its way, or all print
         return;
     if (!hasPages()) {
         beep();
@@ -227,7 +228,7 @@ void TFBokstav::NesteClick()
 
 void TFBokstav::ForrigeClick()
 {
-    if (T_UpdatePage->enabled())
+    if (T_UpdatePage->enabled() || refusedWhilePrinting())
         return;
     if (!hasPages()) {
         beep();
@@ -264,6 +265,8 @@ void TFBokstav::Label2Click()
 
 void TFBokstav::ABC01MouseDown(int tag)
 {
+    if (refusedWhilePrinting())
+        return;
     // A short file has no page for the letters at its end.
     if (tag >= pageCount()) {
         beep();
@@ -285,6 +288,8 @@ void TFBokstav::ABC01MouseUp(int tag)
 
 void TFBokstav::FormKeyPress(QChar key)
 {
+    if (refusedWhilePrinting())
+        return;
     const int page = content::alphabetIndex(content::LetterPageAlphabet, key);
     if (page < 0 || page >= pageCount()) {
         beep();
@@ -394,4 +399,35 @@ reading::LetterPage TFBokstav::sheet(int page) const
     if (!sheet.picture.isNull())
         sheet.pictureAspect = sheet.picture.size().width() / sheet.picture.size().height();
     return sheet;
+}
+
+QString TFBokstav::sheetName(int sheet) const
+{
+    return QStringLiteral("Bokstav ") + content::inCase(TxtList.value(sheet), main.StoreBokstaver == 1);
+}
+
+void TFBokstav::paintSheet(QPainter &painter, QSize page, int sheet)
+{
+    reading::paintLetterPage(painter, page, this->sheet(sheet));
+}
+
+void TFBokstav::showSheet(int sheet)
+{
+    PageIndx = sheet;
+    UpdatePage();
+}
+
+void TFBokstav::SkrivClick()
+{
+    if (!hasPages()) {
+        beep(); // nothing to print
+        return;
+    }
+    ExerciseWindow::SkrivClick();
+}
+
+void TFBokstav::Utskrift1Label2Click()
+{
+    if (hasPages())
+        Utskrift1->print(PageIndx);
 }

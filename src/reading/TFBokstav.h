@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ExerciseWindow.h"
+#include "shell/TUtskrift.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ namespace reading { struct LetterPage; }
 // begins with it, and that name. The pages come from "LeseBokst.txt", one
 // line a page (letter;word;picture;sound code), read once when the window
 // is made; page k is the k-th letter of A–Z without Q, then Æ, Ø, Å.
-class TFBokstav : public ExerciseWindow {
+class TFBokstav : public ExerciseWindow, public SheetSource {
     Q_OBJECT
 public:
     explicit TFBokstav(TFMain &main);
@@ -67,6 +68,17 @@ public:
     // The sheet of page `page` as it prints: the letter and word in the
     // window's case and colours, the picture as fitted on screen.
     reading::LetterPage sheet(int page) const;
+    // The sheets: one per page, "Bokstav A" and so on.
+    int sheetCount() const override { return pageCount(); }
+    int currentSheet() const override { return PageIndx; }
+    QString sheetName(int sheet) const override;
+    void paintSheet(QPainter &painter, QSize page, int sheet) override;
+    void showSheet(int sheet) override;
+
+    void SkrivClick() override;
+    // A click on the print frame's title line prints the page on screen at
+    // once, with the copies the frame shows.
+    void Utskrift1Label2Click();
 
 protected:
     void FormShow() override;

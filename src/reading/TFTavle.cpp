@@ -29,7 +29,8 @@ TFTavle::TFTavle(TFMain &main) : ExerciseWindow(main, 11)
         connect(button, &Panel::released, this, [this, k] { ABC01MouseUp(k); });
         ABC[size_t(k)] = button;
     }
-    addPrintButton();
+    addPrintFrame(*this);
+    Utskrift1->RG1->setEnabled(false); // the board is one page
 
     RG1 = new RadioGroup(QStringLiteral("Bokstaver:"), {QStringLiteral("store"), QStringLiteral("små")}, P_Endre);
     Uttale = new RadioGroup(QStringLiteral("Uttale:"), {QStringLiteral("bokstavering"), QStringLiteral("lydering")},
@@ -187,6 +188,8 @@ void TFTavle::FargerClick(int index)
     main.KonsonantBlaa = index;
     colourCaptions();
 }
+
+void TFTavle::paintSheet(QPainter &painter, QSize page, int) { reading::paintLetterBoard(painter, page, sheet()); }
 
 QList<reading::BoardCell> TFTavle::sheet() const
 {

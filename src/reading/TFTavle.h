@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ExerciseWindow.h"
+#include "shell/TUtskrift.h"
 
 #include <QList>
 
@@ -12,7 +13,7 @@ namespace reading { struct BoardCell; }
 
 // A board of letter buttons, A–Z and Æ, Ø, Å: a click or the typed letter
 // marks a button green and sounds its letter. There is nothing to answer.
-class TFTavle : public ExerciseWindow {
+class TFTavle : public ExerciseWindow, public SheetSource {
     Q_OBJECT
 public:
     explicit TFTavle(TFMain &main);
@@ -42,6 +43,10 @@ public:
 
     // The board as it prints: captions in their case and colours, no marks.
     QList<reading::BoardCell> sheet() const;
+    // One sheet, landscape.
+    QString sheetName(int) const override { return QStringLiteral("Bokstavtavle"); }
+    QPageLayout::Orientation sheetOrientation() const override { return QPageLayout::Landscape; }
+    void paintSheet(QPainter &painter, QSize page, int sheet) override;
 
 protected:
     void FormShow() override;

@@ -5,6 +5,7 @@
 #include "shell/HelpWindows.h"
 #include "shell/KeyPreview.h"
 #include "shell/TFMain.h"
+#include "shell/TUtskrift.h"
 #include "shell/Tasks.h"
 #include "shell/Widgets.h"
 #include "platform/Rounding.h"
@@ -43,6 +44,8 @@ ExerciseWindow::ExerciseWindow(TFMain &main, int tag)
 
 bool ExerciseWindow::keyDown(QKeyEvent *event)
 {
+    if (keyForOpenPanel(event))
+        return false; // the print frame's controls take it
     const bool ctrlEscape = event->key() == Qt::Key_Escape && (event->modifiers() & Qt::ControlModifier);
     if (!ctrlEscape || !ctrlEscapeIsEscape())
         return FormKeyDown(event);
@@ -112,6 +115,8 @@ void ExerciseWindow::FormShow()
 
 void ExerciseWindow::FormClose()
 {
+    if (Utskrift1)
+        Utskrift1->AvbrytClick(); // nothing prints from a closed window
     if (HelpWindow *help = helpWindow())
         help->close();
 }
@@ -136,6 +141,64 @@ void ExerciseWindow::addPrintButton()
 {
     Skriv = bitButton(glyph(Glyph::Print), QStringLiteral("Skriv"), this);
     connect(Skriv, &QPushButton::clicked, this, [this] { SkrivClick(); });
+}
+
+void ExerciseWindow::addPrintFrame(SheetSource &sheets)
+{
+    if (!Skriv)
+        addPrintButton();
+    Utskrift1 = new TUtskrift(this, main.printer(), sheets);
+    connect(Utskrift1, &TUtskrift::okClicked, this, [this] { Utskrift1OKClick(); });
+    connect(Utskrift1, &TUtskrift::avbrytClicked, this, [this] { Utskrift1AvbrytClick(); });
+    connect(Utskrift1, &TUtskrift::printerSelectClicked, this, [this] { Utskrift1PrinterSelectClick(); });
+}
+
+bool ExerciseWindow::printingAll() const { return Utskrift1 && Utskrift1->printingAll(); }
+
+bool ExerciseWindow::refusedWhilePrinting()
+{
+    if (!printingAll())
+        return false;
+    beep();
+    return true;
+}
+
+void ExerciseWindow::SkrivClick()
+{
+    if (!Utskrift1)
+        return;
+    if (printingAll()) {
+        beep();
+        return;
+    }
+    Utskrift1->RG1->setItemIndex(0);
+    Utskrift1->Display(2);
+    Utskrift1->OK->setFocus();
+}
+
+void ExerciseWindow::Utskrift1OKClick()
+{
+    Utskrift1->OKClick();
+    Utskrift1->printChosen();
+}
+
+void ExerciseWindow::Utskrift1AvbrytClick() { Utskrift1->AvbrytClick(); }
+
+void ExerciseWindow::Utskrift1PrinterSelectClick() { Utskrift1->PrinterSelectClick(); }
+
+bool ExerciseWindow::keyForOpenPanel(const QKeyEvent *event) const
+{
+    const bool open = Utskrift1 && Utskrift1->isVisible() && !printingAll();
+    if (!open || (event->modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Backspace: case Qt::Key_Delete:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Space:
+        return true;
+    default:
+        return !event->text().isEmpty() && event->text().front().isPrint();
+    }
 }
 
 void ExerciseWindow::addSetting(QWidget *control)

@@ -7,6 +7,8 @@ class QKeyEvent;
 class Panel;
 class HelpWindow;
 class TFMain;
+class TUtskrift;
+class SheetSource;
 
 // The frame every exercise window shares: the button column (Lukk, Endre,
 // Skriv, Hjelp), the exercise panel P1 with its bottom row (Forrige, Les,
@@ -40,12 +42,19 @@ public:
     QPushButton *Les = nullptr;
     QPushButton *Neste = nullptr;
     QPushButton *Forrige = nullptr;
+    TUtskrift *Utskrift1 = nullptr; // the print frame, in printing windows
 
     virtual void LukkClick();
     virtual void EndreClick();
     virtual void LukkEndreClick();
     virtual void HjelpClick();
-    virtual void SkrivClick() {}
+    // Opens the print frame on "Denne siden" with the focus on its OK;
+    // beeps while "Alle sidene" is printing.
+    virtual void SkrivClick();
+    // The frame's OK: its own step, then "Denne siden" or "Alle sidene".
+    virtual void Utskrift1OKClick();
+    virtual void Utskrift1AvbrytClick();
+    virtual void Utskrift1PrinterSelectClick();
     virtual void LesClick() {}
     virtual void NesteClick() {}
     virtual void ForrigeClick() {}
@@ -67,6 +76,14 @@ protected:
     void addReadButtons(bool forrige, bool les, bool neste,
                         const QString &nesteCaption = QStringLiteral("Neste"));
     void addPrintButton();
+    // Makes the window a printing one: the Skriv button and the print frame
+    // Utskrift1 over `sheets` (usually the window itself).
+    void addPrintFrame(SheetSource &sheets);
+    // True while "Alle sidene" prints: the window then refuses paging.
+    bool printingAll() const;
+    // While "Alle sidene" prints, what would change the page is refused
+    // with a beep: true when it was.
+    bool refusedWhilePrinting();
     // Adds a control to the settings panel, below those added before and
     // above its LukkEndre.
     void addSetting(QWidget *control);
@@ -92,6 +109,9 @@ protected:
     // The common keys: Esc (with or without Ctrl), F1, F2, PgDn, Num 3,
     // Ctrl+F1..F5, Ctrl+PgDn, and every other Ctrl key consumed.
     bool commonKeys(QKeyEvent *event);
+    // True for a key that belongs to the controls of the open print frame
+    // (characters, arrows, Enter), never to the window.
+    bool keyForOpenPanel(const QKeyEvent *event) const;
     // Whether Ctrl+Esc is taken as Esc before FormKeyDown sees it, as in
     // every window whose key table gives Ctrl+Esc no meaning of its own. A
     // window that does returns false and handles the key in FormKeyDown.

@@ -206,8 +206,8 @@ struct SettingsFile::Target {
     bool dangling = false;
 };
 
-SettingsFile::SettingsFile(const QString &appDir, QString configDir)
-    : m_appDir(appDir), m_folder(canonicalFolder(appDir)), m_configDir(std::move(configDir))
+SettingsFile::SettingsFile(const QString &appDir, QString configDir, Folder folder)
+    : m_appDir(appDir), m_folder(canonicalFolder(appDir)), m_configDir(std::move(configDir)), m_kind(folder)
 {
 }
 
@@ -245,8 +245,11 @@ QString SettingsFile::readPath(MessageSink &messages) const
     const Target target = programFolderTarget();
     const QFileInfo program(target.link.isEmpty() ? target.path : QString());
     const QString copy = userCopyPath();
+    // An installed folder's file changes only when the package is upgraded,
+    // which must not undo the user's own settings.
     if (readCopyHeader(copy).folder == m_folder
-        && (!program.isFile() || QFileInfo(copy).lastModified() >= program.lastModified()))
+        && (m_kind == Folder::Installed || !program.isFile()
+            || QFileInfo(copy).lastModified() >= program.lastModified()))
         return copy;
 
     if (!target.link.isEmpty()) {
@@ -311,8 +314,12 @@ bool SettingsFile::saveInUserCopy(const QByteArray &data, Problem problem, const
     const bool told = before.folder == m_folder && before.told == int(problem);
     const bool saved = QDir().mkpath(QFileInfo(copy).path())
                        && replaceFile(copy, copyHeader(m_folder, int(problem)) + data) == 0;
-    if (saved && told)
+    if (saved && (told || problem == Problem::None))
         return true;
+    if (problem == Problem::None) {
+        messages.information(QStringLiteral("Kan ikke lagre innstillingene i ") + copy + u'.');
+        return false;
+    }
 
     QString text = QStringLiteral("Kan ikke lagre innstillingene i ") + programFolderPath() + QStringLiteral(".\n")
                    + reason;
@@ -327,6 +334,8 @@ bool SettingsFile::saveInUserCopy(const QByteArray &data, Problem problem, const
 bool SettingsFile::write(const Settings &settings, int currentTheme, MessageSink &messages) const
 {
     const QByteArray data = settings.write(currentTheme);
+    if (m_kind == Folder::Installed)
+        return saveInUserCopy(data, Problem::None, {}, messages);
     QString reason;
     const Problem problem = saveInProgramFolder(data, &reason);
     if (problem == Problem::None) {

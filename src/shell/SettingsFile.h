@@ -10,12 +10,18 @@ struct Settings;
 // file cannot be written (a read-only shared folder, a full disk, a
 // "SetUp.def" that is a folder), they go to the user's own copy for this
 // folder, one file per folder in the user's configuration folder, and are
-// read back from there while it is the newer of the two.
+// read back from there while it is the newer of the two. The content folder
+// of an installed program is read-only by design: its settings always live in
+// the user's copy, without a word, and its "SetUp.def" only gives the values
+// of a user's first start.
 class SettingsFile {
 public:
+    enum class Folder { Own, Installed };
+
     // `configDir`: the user's configuration folder for the program
     // (XDG_CONFIG_HOME/kvistum by default).
-    explicit SettingsFile(const QString &appDir, QString configDir = defaultConfigDir());
+    explicit SettingsFile(const QString &appDir, QString configDir = defaultConfigDir(),
+                          Folder folder = Folder::Own);
 
     static QString defaultConfigDir();
 
@@ -50,4 +56,5 @@ private:
     QString m_appDir;    // as given: the folder the pupil's paths name
     QString m_folder;    // its canonical path, which the user's copy is keyed by
     QString m_configDir;
+    Folder m_kind;
 };

@@ -110,10 +110,12 @@ void TaskLabel::mouseReleaseEvent(QMouseEvent *event)
 TFMain::TFMain(Environment &env, TMelding01 &melding, QString appDir)
     : QWidget(nullptr), AppDir(std::move(appDir)), m_env(env), m_melding(melding),
       m_paths(AppDir), m_player(env.sound, env.messages),
+      m_printer(env.printers ? *env.printers : m_systemPrinters, env.messages,
+                env.pdfFolder.isEmpty() ? defaultPdfFolder() : env.pdfFolder),
       m_random(env.seed ? *env.seed : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
 {
     setWindowTitle(QStringLiteral("Kvistum 11"));
-    SettingsFile(AppDir).read(*this, m_env.messages);
+    settingsFile().read(*this, m_env.messages);
     buildControls();
     new KeyPreview(this, [this](QKeyEvent *e) { return FormKeyDown(e); });
 
@@ -447,8 +449,14 @@ void TFMain::FormClose()
     for (const auto &[tag, window] : m_exercises)
         if (window->isVisible())
             window->close();
-    SettingsFile(AppDir).write(*this, VelgTreningTag, m_env.messages);
+    settingsFile().write(*this, VelgTreningTag, m_env.messages);
     emit closed();
+}
+
+SettingsFile TFMain::settingsFile() const
+{
+    return SettingsFile(AppDir, SettingsFile::defaultConfigDir(),
+                        m_env.installedContent ? SettingsFile::Folder::Installed : SettingsFile::Folder::Own);
 }
 
 int TFMain::random(int n) { return n > 0 ? static_cast<int>(m_random.bounded(n)) : 0; }

@@ -9,10 +9,12 @@
 
 #include "content/ContentPaths.h"
 #include "platform/Environment.h"
+#include "shell/Printer.h"
 #include "shell/Settings.h"
 #include "shell/SoundPlayer.h"
 #include "shell/Timer.h"
 
+class SettingsFile;
 class QGroupBox;
 class QPushButton;
 class MessageSink;
@@ -79,6 +81,8 @@ public:
     bool exerciseOpenBesides(const ExerciseWindow *window) const;
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
+    // The one printer of the run: chosen in any window, used by all.
+    Printer &printer() { return m_printer; }
     // Tells the pupil that a key has no use here.
     void showKeyNotUsed();
     TMelding01 &melding() const { return m_melding; }
@@ -118,6 +122,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    SettingsFile settingsFile() const;
     void buildControls();
     void layOut();
     // Gives the keyboard to the remembered task of the current theme, or to
@@ -129,6 +134,8 @@ private:
     TMelding01 &m_melding;
     content::ContentPaths m_paths;
     SoundPlayer m_player;
+    SystemPrinters m_systemPrinters;
+    Printer m_printer;
     QRandomGenerator m_random;
     std::map<int, ExerciseWindow *> m_exercises;
     std::array<HelpWindow *, 4> m_help{};

@@ -134,13 +134,22 @@ QFont arialFont(int points, bool bold, bool italic)
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this))
 {
-    auto *layout = new QVBoxLayout(this);
+    new QVBoxLayout(this);
+    setItems(items);
+    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    for (QAbstractButton *old : m_buttons->buttons()) {
+        m_buttons->removeButton(old);
+        delete old;
+    }
     for (int i = 0; i < items.size(); ++i) {
         auto *radio = new QRadioButton(items[i], this);
         m_buttons->addButton(radio, i);
-        layout->addWidget(radio);
+        layout()->addWidget(radio);
     }
-    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
 }
 
 int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }

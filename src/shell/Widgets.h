@@ -71,6 +71,8 @@ public:
     int itemIndex() const;
     void setItemIndex(int index); // does not emit clicked
     QAbstractButton *item(int index) const;
+    // Replaces the items, none chosen (a frame whose choice a window re-purposes).
+    void setItems(const QStringList &items);
 
 signals:
     void clicked(int index);

@@ -1,4 +1,6 @@
 #include "Program.h"
+#include "RecordingPrinters.h"
+#include "Pdf.h"
 
 #include "shell/CaptionPanel.h"
 #include "numbers/LargestBox.h"
@@ -7,12 +9,14 @@
 #include "shell/AnswerSign.h"
 #include "shell/ScoreBox.h"
 #include "shell/Timer.h"
+#include "shell/TUtskrift.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QTest>
 
 class TestRegne1 : public QObject {
@@ -36,6 +40,8 @@ private slots:
     void storedLargestNumberIsCleaned();
     void keyMap_data();
     void keyMap();
+    void worksheet_data();
+    void worksheet();
 };
 
 namespace {
@@ -514,6 +520,47 @@ void TestRegne1::keyMap()
     QTEST(p.sound.beeps, "beeps");
     if (key == Qt::Key_3)
         QCOMPARE(w->X->caption(), QString("3"));
+}
+
+void TestRegne1::worksheet_data()
+{
+    QTest::addColumn<int>("operatorIndex");
+    QTest::addColumn<int>("kind"); // what the frame offers first, and is printed
+    QTest::addColumn<QString>("signs");
+    QTest::newRow("plus shown") << 0 << 0 << "+";
+    QTest::newRow("minus shown") << 1 << 1 << "-";
+    QTest::newRow("mixed chosen") << 0 << 2 << "+-";
+}
+
+// The frame offers the kind on screen; the sheet holds ten sums of the kind
+// chosen, the same on every copy.
+void TestRegne1::worksheet()
+{
+    QFETCH(int, operatorIndex);
+    QFETCH(int, kind);
+    QFETCH(QString, signs);
+    Program p(QSize(1024, 768), setup(20, 1, operatorIndex));
+    p.printers.makesCopies = false;
+    TRegne1 *w = openWindow(p);
+    w->Skriv->click();
+    QCOMPARE(w->Utskrift1->RG1->title(), "Velg regneart");
+    QCOMPARE(w->Utskrift1->RG1->item(2)->text(), "blandet");
+    QCOMPARE(w->Utskrift1->RG1->itemIndex(), operatorIndex);
+    QCOMPARE(w->focusWidget(), w->Utskrift1->OK);
+    w->Utskrift1->RG1->setItemIndex(kind);
+    w->Utskrift1->AntallKopier->setValue(2);
+    w->Utskrift1->OK->click();
+    QCOMPARE(p.printers.jobs.size(), 1);
+    QCOMPARE(p.printers.jobs.first().pages, 2);
+    const QByteArray sheet = p.printers.jobs.first().pdf;
+    const QString first = pdf::text(sheet, 1);
+    QCOMPARE(pdf::text(sheet, 2), first);
+    for (QChar letter : QStringLiteral("abcdefghij"))
+        QVERIFY2(first.contains(letter + QStringLiteral(")")), qPrintable(first));
+    for (QChar sign : QStringLiteral("+-"))
+        QCOMPARE(first.contains(sign), signs.contains(sign));
+    QCOMPARE(first.count('='), sums::kSheetSums);
+    QVERIFY(w->Utskrift1->isHidden());
 }
 
 QTEST_MAIN(TestRegne1)

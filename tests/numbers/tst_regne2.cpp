@@ -1,4 +1,6 @@
 #include "Program.h"
+#include "RecordingPrinters.h"
+#include "Pdf.h"
 
 #include "shell/CaptionPanel.h"
 #include "numbers/LargestBox.h"
@@ -7,12 +9,14 @@
 #include "shell/AnswerSign.h"
 #include "shell/ScoreBox.h"
 #include "shell/Timer.h"
+#include "shell/TUtskrift.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QTest>
 
 class TestRegne2 : public QObject {
@@ -35,6 +39,8 @@ private slots:
     void storedSettingsAreCleaned();
     void keyMap_data();
     void keyMap();
+    void worksheet_data();
+    void worksheet();
 };
 
 namespace {
@@ -404,6 +410,35 @@ void TestRegne2::keyMap()
     QTEST(w->OP->caption(), "sign");
     QTEST(p.melding->isVisible(), "melding");
     QTEST(p.sound.beeps, "beeps");
+}
+
+void TestRegne2::worksheet_data()
+{
+    QTest::addColumn<int>("operatorIndex");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("+") << 0 << "Regne 2 addisjon";
+    QTest::newRow("-") << 1 << "Regne 2 subtraksjon";
+    QTest::newRow("x") << 2 << "Regne 2 multiplikasjon";
+    QTest::newRow(":") << 3 << "Regne 2 divisjon";
+}
+
+// The frame offers the operation on screen, and the sheet is of that kind.
+void TestRegne2::worksheet()
+{
+    QFETCH(int, operatorIndex);
+    QFETCH(QString, name);
+    Program p(QSize(1024, 768), setup(99, operatorIndex));
+    TRegne2 *w = openWindow(p);
+    w->Skriv->click();
+    QCOMPARE(w->Utskrift1->RG1->title(), "Velg regneart");
+    QCOMPARE(w->Utskrift1->RG1->item(4)->text(), "blandet");
+    QCOMPARE(w->Utskrift1->RG1->itemIndex(), operatorIndex);
+    QCOMPARE(w->sheetName(0), name);
+    w->Utskrift1->OK->click();
+    QCOMPARE(p.printers.jobs.size(), 1);
+    QCOMPARE(p.printers.jobs.first().orientation, QPageLayout::Portrait);
+    const QString text = pdf::text(p.printers.jobs.first().pdf);
+    QVERIFY2(text.contains("j)"), qPrintable(text));
 }
 
 QTEST_MAIN(TestRegne2)

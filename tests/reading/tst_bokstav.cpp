@@ -8,11 +8,13 @@
 #include "shell/CaptionPanel.h"
 #include "shell/PictureBox.h"
 #include "shell/Timer.h"
+#include "shell/TUtskrift.h"
 #include "shell/Widgets.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -105,6 +107,12 @@ private slots:
     void pageWithoutPicture();
     void sheetOfPage();
     void ctrlF2ShowsLetterBoard();
+    void printThisPage();
+    void printAllPages();
+    void pagingIsRefusedWhileAllPrint();
+    void avbrytAndClosingStopPrinting_data();
+    void avbrytAndClosingStopPrinting();
+    void titleLinePrintsAtOnce();
 };
 
 void TestBokstav::layoutAt1024x768()
@@ -358,6 +366,7 @@ void TestBokstav::emptyFileBeepsEverywhere()
         [&] { f.w->LesClick(); },         [&] { f.w->Label2Click(); },
         [&] { QTest::keyClicks(f.w, "b"); },
         [&] { f.w->ABC01MouseDown(3); f.w->ABC01MouseUp(3); },
+        [&] { f.w->Skriv->click(); },
     };
     for (const auto &action : actions) {
         action();
@@ -366,6 +375,7 @@ void TestBokstav::emptyFileBeepsEverywhere()
     }
     QVERIFY(f.p.sound.played.isEmpty());
     QCOMPARE(f.w->Label1->text(), "");
+    QVERIFY(f.w->Utskrift1->isHidden());
 }
 
 void TestBokstav::shortFileBeepsForMissingPages()
@@ -426,6 +436,121 @@ void TestBokstav::ctrlF2ShowsLetterBoard()
     QTest::keyClick(f.w, Qt::Key_F1, Qt::ControlModifier); // this task: a beep
     QVERIFY(f.w->isVisible());
     QCOMPARE(f.p.sound.beeps, 1);
+}
+
+void TestBokstav::printThisPage()
+{
+    Fixture f;
+    f.open();
+    QTest::keyClicks(f.w, "m");
+    f.settle();
+    f.w->Skriv->click();
+    QVERIFY(f.w->Utskrift1->isVisible());
+    QCOMPARE(f.w->Utskrift1->RG1->itemIndex(), 0);
+    QCOMPARE(f.w->focusWidget(), f.w->Utskrift1->OK);
+    f.w->Utskrift1->AntallKopier->setValue(2);
+    f.w->Utskrift1->OK->click();
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    QCOMPARE(f.p.printers.jobs.first().copies, 2);
+    QCOMPARE(f.p.printers.jobs.first().orientation, QPageLayout::Portrait);
+    QVERIFY(f.w->Utskrift1->isHidden());
+    QCOMPARE(f.w->sheetName(f.w->PageIndx), "Bokstav M");
+}
+
+// One job a tick from the first letter to the last; the window shows each
+// letter as it prints and the first one at the end.
+void TestBokstav::printAllPages()
+{
+    Fixture f;
+    f.open();
+    QTest::keyClicks(f.w, "k");
+    f.settle();
+    f.w->Skriv->click();
+    f.w->Utskrift1->RG1->setItemIndex(1);
+    f.w->Utskrift1->OK->click();
+    QCOMPARE(f.w->Utskrift1->pos(), QPoint(5, 5));
+    for (int tick = 0; tick < TFBokstav::Letters; ++tick) {
+        QCOMPARE(f.w->Label1->text(), Alphabet.at(tick));
+        f.w->Utskrift1->T_PrintAllTimer();
+    }
+    QCOMPARE(f.p.printers.jobs.size(), TFBokstav::Letters);
+    QVERIFY(!f.w->Utskrift1->T_PrintAll->isActive());
+    QVERIFY(f.w->Utskrift1->isHidden());
+    QCOMPARE(f.w->Label1->text(), "A");
+}
+
+void TestBokstav::pagingIsRefusedWhileAllPrint()
+{
+    Fixture f;
+    f.open();
+    f.w->Skriv->click();
+    f.w->Utskrift1->RG1->setItemIndex(1);
+    f.w->Utskrift1->OK->click();
+    f.w->Utskrift1->T_PrintAllTimer();
+    QCOMPARE(f.w->PageIndx, 1);
+    const QList<std::function<void()>> refused{
+        [&] { f.w->Neste->click(); },
+        [&] { f.w->Forrige->click(); },
+        [&] { QTest::keyClick(f.w, Qt::Key_PageDown); },
+        [&] { QTest::keyClicks(f.w, "m"); },
+        [&] { f.w->ABC01MouseDown(5); f.w->ABC01MouseUp(5); },
+        [&] { f.w->Skriv->click(); },
+    };
+    int beeps = 0;
+    for (const auto &action : refused) {
+        action();
+        f.settle();
+        QCOMPARE(f.p.sound.beeps, ++beeps);
+        QCOMPARE(f.w->PageIndx, 1);
+    }
+    QVERIFY(f.w->ABCButton[5]->frameShadow() != QFrame::Sunken);
+    f.w->Utskrift1->T_PrintAllTimer();
+    QCOMPARE(f.w->PageIndx, 2);
+    QCOMPARE(f.p.printers.jobs.size(), 2);
+}
+
+void TestBokstav::avbrytAndClosingStopPrinting_data()
+{
+    QTest::addColumn<int>("key"); // 0: the Avbryt button
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Avbryt") << 0 << 0;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << int(Qt::ControlModifier);
+}
+
+void TestBokstav::avbrytAndClosingStopPrinting()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Fixture f;
+    f.open();
+    f.w->Skriv->click();
+    f.w->Utskrift1->RG1->setItemIndex(1);
+    f.w->Utskrift1->OK->click();
+    f.w->Utskrift1->T_PrintAllTimer();
+    f.w->Utskrift1->T_PrintAllTimer();
+    if (key)
+        QTest::keyClick(f.w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        f.w->Utskrift1->Avbryt->click();
+    QVERIFY(!f.w->Utskrift1->T_PrintAll->isActive());
+    QVERIFY(f.w->Utskrift1->isHidden());
+    QCOMPARE(f.p.printers.jobs.size(), 2);
+}
+
+// The title line prints the page on screen with the copies the frame shows,
+// and leaves the frame as it was.
+void TestBokstav::titleLinePrintsAtOnce()
+{
+    Fixture f;
+    f.open();
+    f.w->Skriv->click();
+    f.w->Utskrift1->AntallKopier->setValue(3);
+    QTest::mouseClick(f.w->Utskrift1->Label2, Qt::LeftButton);
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    QCOMPARE(f.p.printers.jobs.first().copies, 3);
+    QVERIFY(f.w->Utskrift1->isVisible());
+    QVERIFY(f.w->Utskrift1->OK->isEnabled());
 }
 
 QTEST_MAIN(TestBokstav)

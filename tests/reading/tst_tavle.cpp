@@ -2,8 +2,10 @@
 
 #include "reading/LetterSheets.h"
 #include "reading/TFTavle.h"
+#include "RecordingPrinters.h"
 #include "shell/CaptionPanel.h"
 #include "shell/TMelding01.h"
+#include "shell/TUtskrift.h"
 #include "shell/Widgets.h"
 
 #include <QTest>
@@ -55,6 +57,7 @@ private slots:
     void keysWithoutUse();
     void typingGoesToOpenSettingsPanel();
     void sheetHasNoMarks();
+    void printsTheBoardLandscape();
 };
 
 void TestTavle::layoutAt1024x768()
@@ -201,6 +204,23 @@ void TestTavle::sheetHasNoMarks()
     QCOMPARE(cells.at(22).colour, QColor(Qt::blue));
     QCOMPARE(cells.at(27).caption, "ø");
     QCOMPARE(cells.at(27).colour, QColor(Qt::red));
+}
+
+// One page only: the frame's page choice is off, and the job is landscape.
+void TestTavle::printsTheBoardLandscape()
+{
+    Fixture f;
+    f.open();
+    f.w->Skriv->click();
+    QVERIFY(f.w->Utskrift1->isVisible());
+    QVERIFY(!f.w->Utskrift1->RG1->isEnabled());
+    QCOMPARE(f.w->focusWidget(), f.w->Utskrift1->OK);
+    f.w->Utskrift1->OK->click();
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    const RecordingPrinters::Job &job = f.p.printers.jobs.first();
+    QCOMPARE(job.orientation, QPageLayout::Landscape);
+    QVERIFY(job.page.width() > job.page.height());
+    QVERIFY(f.w->Utskrift1->isHidden());
 }
 
 QTEST_MAIN(TestTavle)

@@ -29,6 +29,7 @@ private slots:
     void writableFolderTakesTheSettingsBack();
     void failedWriteKeepsTheOldFile();
     void userCopyBelongsToItsFolder();
+    void installedFolderKeepsSettingsInTheUserCopy();
     void readsTheWholeFile();
     void oddFiles_data();
     void oddFiles();
@@ -475,6 +476,45 @@ void TestSettings::namesTheRealCauseOnce()
     QCOMPARE(in.Regne1_NumbrMax, 20);
     QVERIFY(file.write(in, 1, messages));
     QCOMPARE(messages.infos.size(), 1);
+}
+
+// The installed content folder is read-only by design: its "SetUp.def" gives
+// the first start's values, and from then on the user's copy holds the
+// settings, without a word, even when the folder could be written (run as
+// root) or its file is newer (an upgraded package).
+void TestSettings::installedFolderKeepsSettingsInTheUserCopy()
+{
+    QTemporaryDir installed, config;
+    Settings shipped;
+    shipped.Regne1_NumbrMax = 12;
+    save(installed.filePath("SetUp.def"), shipped.write(1));
+    const SettingsFile file(installed.path(), config.path(), SettingsFile::Folder::Installed);
+    RecordingMessages messages;
+
+    Settings first;
+    file.read(first, messages);
+    QCOMPARE(first.Regne1_NumbrMax, 12);
+
+    first.Regne1_NumbrMax = 17;
+    QVERIFY(file.write(first, 3, messages));
+    QCOMPARE(contents(installed.filePath("SetUp.def")), shipped.write(1));
+    QVERIFY(QFile::exists(file.userCopyPath()));
+
+    QFile upgraded(installed.filePath("SetUp.def"));
+    QVERIFY(upgraded.open(QIODevice::ReadWrite));
+    upgraded.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+    upgraded.close();
+    Settings next;
+    file.read(next, messages);
+    QCOMPARE(next.Regne1_NumbrMax, 17);
+    QCOMPARE(next.SisteTema, 3);
+    QCOMPARE(messages.infos, QStringList());
+
+    // Only when the user's own folder cannot take them is there anything to say.
+    const SettingsFile nowhere(installed.path(), QStringLiteral("/proc/kvistum"), SettingsFile::Folder::Installed);
+    QVERIFY(!nowhere.write(first, 3, messages));
+    QCOMPARE(messages.infos.size(), 1);
+    QVERIFY(messages.infos[0].startsWith("Kan ikke lagre innstillingene i /proc/kvistum/"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

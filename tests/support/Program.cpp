@@ -10,6 +10,8 @@ Program::Program(QSize screen, const QByteArray &setup, bool withExercises)
     : env{sound, messages, screen, true}
 {
     env.seed = 12345;
+    env.printers = &printers;
+    env.pdfFolder = documents.filePath(QStringLiteral("Kvistum"));
     // Settings of a read-only folder go here, never to the real user's folder.
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     if (!setup.isNull())

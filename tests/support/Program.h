@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Recorders.h"
+#include "RecordingPrinters.h"
 
 #include "platform/Environment.h"
 #include "shell/TFMain.h"
@@ -11,7 +12,8 @@
 #include <memory>
 
 // A main menu on a content folder of the test's own, with recorded sound and
-// message boxes, a fixed screen and a seeded random generator.
+// message boxes and printers, a fixed screen and a seeded random generator.
+// PDF files go into `documents`.
 struct Program {
     explicit Program(QSize screen = QSize(1024, 768), const QByteArray &setup = QByteArray("SisteTema = 1\r\n"),
                      bool withExercises = true);
@@ -24,6 +26,8 @@ struct Program {
     QTemporaryDir config;
     RecordingSound sound;
     RecordingMessages messages;
+    RecordingPrinters printers;
+    QTemporaryDir documents;
     Environment env;
     std::unique_ptr<TMelding01> melding;
     std::unique_ptr<TFMain> main;

@@ -1,0 +1,163 @@
+#include "shell/TUtskrift.h"
+
+#include "shell/Glyphs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
+    : QWidget(window), m_printer(printer), m_sheets(sheets)
+{
+    Panel1 = new Panel(this, palette().color(QPalette::Button));
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setLineWidth(2);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel1);
+
+    Label2 = new QLabel(QStringLiteral("Kontroll av utskrift"), Panel1);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(arialFont(12, true));
+    setLabelColours(Label2, Qt::white, Qt::blue);
+    Label2->installEventFilter(this);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Skriver"), Panel1);
+    Label1 = new QLabel(QStringLiteral("Navn:"), GroupBox1);
+    PrinterName = new QLabel(GroupBox1);
+    setLabelColours(PrinterName, Qt::blue, Qt::white);
+    PrinterName->setFixedWidth(220);
+    PrinterSelect = new QPushButton(QStringLiteral("Endre"), GroupBox1);
+    PrinterSelect->setAutoDefault(false);
+    auto *printerRow = new QHBoxLayout(GroupBox1);
+    printerRow->addWidget(Label1);
+    printerRow->addWidget(PrinterName);
+    printerRow->addWidget(PrinterSelect);
+
+    RG1 = new RadioGroup(QStringLiteral("Velg side for utskrift"),
+                         {QStringLiteral("Denne siden"), QStringLiteral("Alle sidene")}, Panel1);
+    RG1->setItemIndex(0);
+
+    Label4 = new QLabel(QStringLiteral("Antallkopier :"), Panel1);
+    AntallKopier = new QSpinBox(Panel1);
+    AntallKopier->setRange(1, Printer::maxCopies);
+    AntallKopier->setValue(1);
+    Label4->setBuddy(AntallKopier);
+
+    OK = bitButton(glyph(Glyph::Ok), QStringLiteral("OK"), Panel1);
+    OK->setDefault(true);
+    Avbryt = bitButton(glyph(Glyph::Cancel), QStringLiteral("Avbryt"), Panel1);
+
+    auto *grid = new QGridLayout(Panel1);
+    grid->setContentsMargins(0, 0, 0, 8);
+    grid->addWidget(Label2, 0, 0, 1, 4);
+    auto *body = new QGridLayout;
+    body->setContentsMargins(8, 4, 8, 0);
+    body->addWidget(GroupBox1, 0, 0, 1, 4);
+    body->addWidget(RG1, 1, 0, 2, 2);
+    body->addWidget(Label4, 1, 2);
+    body->addWidget(AntallKopier, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OK);
+    buttons->addWidget(Avbryt);
+    body->addLayout(buttons, 3, 0, 1, 4);
+    grid->addLayout(body, 1, 0, 1, 4);
+
+    T_PrintAll = new Timer(3000, this);
+    connect(T_PrintAll, &QTimer::timeout, this, &TUtskrift::T_PrintAllTimer);
+    connect(OK, &QPushButton::clicked, this, &TUtskrift::okClicked);
+    connect(Avbryt, &QPushButton::clicked, this, &TUtskrift::avbrytClicked);
+    connect(PrinterSelect, &QPushButton::clicked, this, &TUtskrift::printerSelectClicked);
+
+    hide();
+}
+
+void TUtskrift::Display(int)
+{
+    adjustSize();
+    const QSize area = parentWidget()->size();
+    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    PrinterName->setText(m_printer.name());
+    AntallKopier->setValue(1);
+    OK->setEnabled(true);
+    show();
+    raise();
+}
+
+void TUtskrift::OKClick() { OK->setEnabled(false); }
+
+void TUtskrift::AvbrytClick()
+{
+    T_PrintAll->setEnabled(false);
+    hide();
+}
+
+void TUtskrift::PrinterSelectClick()
+{
+    if (m_printer.choose(window()))
+        PrinterName->setText(m_printer.name());
+}
+
+void TUtskrift::printChosen()
+{
+    if (RG1->itemIndex() == 1 && m_sheets.sheetCount() > 1)
+        printAll();
+    else
+        printSheet(m_sheets.currentSheet());
+}
+
+bool TUtskrift::printSheet(int sheet)
+{
+    const bool done = print(sheet);
+    if (done)
+        hide();
+    else
+        OK->setEnabled(true);
+    return done;
+}
+
+void TUtskrift::printAll()
+{
+    OK->setEnabled(false);
+    move(5, 5);
+    m_next = 0;
+    m_sheets.showSheet(0);
+    T_PrintAll->setEnabled(true);
+}
+
+void TUtskrift::T_PrintAllTimer()
+{
+    if (!print(m_next)) {
+        // The frame stays, with OK to try again; nothing after the failure prints.
+        T_PrintAll->setEnabled(false);
+        OK->setEnabled(true);
+        return;
+    }
+    m_next += 1;
+    if (m_next >= m_sheets.sheetCount()) {
+        T_PrintAll->setEnabled(false);
+        hide();
+        m_next = 0;
+    }
+    m_sheets.showSheet(m_next);
+}
+
+bool TUtskrift::print(int sheet)
+{
+    Sheet job;
+    job.name = m_sheets.sheetName(sheet);
+    job.orientation = m_sheets.sheetOrientation();
+    job.paint = [this, sheet](QPainter &painter, QSize page) { m_sheets.paintSheet(painter, page, sheet); };
+    return m_printer.print(job, AntallKopier->value());
+}
+
+bool TUtskrift::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease)
+        emit titleClicked();
+    return QWidget::eventFilter(watched, event);
+}

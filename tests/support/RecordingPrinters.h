@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/Printer.h"
+
+#include <QBuffer>
+#include <QList>
+#include <QPdfWriter>
+
+// Printers that keep every job instead of printing it. Each job is painted
+// into a PDF in memory, so the sheets draw as on paper.
+class RecordingPrinters : public PrinterBackend {
+public:
+    struct Job {
+        QString printer;
+        QPageLayout::Orientation orientation;
+        int copies;      // asked of the printer
+        int pages = 0;   // painted: 1, or one per copy where the printer makes no copies
+        QSize page;      // the page the sheet was painted on
+        QByteArray pdf;
+    };
+
+    QStringList printers() const override { return installed; }
+    QString defaultPrinter() const override { return defaultName; }
+    std::optional<QString> choose(QWidget *, const QStringList &choices, const QString &) override
+    {
+        offered = choices;
+        return choice;
+    }
+    std::unique_ptr<PrintJob> open(const QString &printer, QPageLayout::Orientation orientation, int copies,
+                                   QString *reason) override;
+
+    QStringList installed{QStringLiteral("Klasse 2"), QStringLiteral("Gang 1")};
+    QString defaultName = QStringLiteral("Klasse 2");
+    bool makesCopies = true;
+    int failFrom = -1;            // the job (counted from 0) from which every job fails
+    QString failReason;
+    std::optional<QString> choice; // what the chooser answers; nothing = cancelled
+    QStringList offered;           // what the chooser offered
+    QList<Job> jobs;               // the jobs that went out
+    int refused = 0;               // the jobs that could not start
+};
