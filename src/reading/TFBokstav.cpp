@@ -312,24 +312,9 @@ bool TFBokstav::FormKeyDown(QKeyEvent *event)
         return true;
     if (panelOpen())
         return false;
-    // Enter presses the focused button and Tab moves the focus; every other
-    // character is a letter to go to. It is consumed, so that a blank only
-    // beeps and never presses the focused button as well.
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    // Every character is a letter to go to. It is consumed, so that a blank
+    // only beeps and never presses the focused button as well.
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFBokstav::panelOpen() const { return P_Endre->isVisible(); }

@@ -148,21 +148,7 @@ bool TFTavle::FormKeyDown(QKeyEvent *event)
         return true;
     if (panelOpen())
         return false;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFTavle::panelOpen() const { return P_Endre->isVisible(); }

@@ -390,25 +390,11 @@ bool TFSkriveOrd::FormKeyDown(QKeyEvent *event)
     }
     if (event->modifiers() & Qt::ControlModifier)
         return commonKeys(event);
-    switch (event->key()) {
-    case Qt::Key_Return: // the focused button's
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
     if (commonKeys(event))
         return true;
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
     // Every character goes to the letter check; anything but the expected
     // letter beeps.
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFSkriveOrd::eventFilter(QObject *watched, QEvent *event)

@@ -190,22 +190,11 @@ bool WordListWindow::FormKeyDown(QKeyEvent *event)
     case Qt::Key_Backspace:
         FormKeyPress(u'\b');
         return true;
-    case Qt::Key_Return: // the focused button's
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
     default:
         break;
     }
     if (commonKeys(event))
         return true;
     // Only what prints is written: no control character ever lands in a place.
-    bool typedAny = false;
-    for (QChar c : event->text())
-        if (c.isPrint()) {
-            FormKeyPress(c);
-            typedAny = true;
-        }
-    return typedAny;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); }, true);
 }
