@@ -1,3 +1,4 @@
+#include "Pdf.h"
 #include "Program.h"
 
 #include "shell/CaptionPanel.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -386,10 +386,7 @@ void TestTallene::sheetAsPdfKeepsItsText()
     w->Utskrift1->OK->click();
     const QString file = p.documents.filePath("Kvistum/Tallet 13.pdf");
     QVERIFY(QFile::exists(file));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {file, "-"});
-    QVERIFY(pdftotext.waitForFinished());
-    QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified(), QString("13"));
+    QCOMPARE(pdf::text(pdf::file(file)).simplified(), QString("13"));
 }
 
 QTEST_MAIN(TestTallene)
