@@ -164,21 +164,7 @@ void TfrmSkrivOrd_1::EndreClick()
 
 void TfrmSkrivOrd_1::VelgOrdListeClick() { P1->setEnabled(true); }
 
-void TfrmSkrivOrd_1::LukkEndreClick()
-{
-    if (!P1->isEnabled()) {
-        main.messages().information(QStringLiteral("Du må velge en ordliste"));
-        return;
-    }
-    P_Endre->hide();
-    // With no list open (none was found), the same choice tries again.
-    if (VelgOrdListe->itemIndex() != main.SkrOrd1_OrdListeIndx1 || !hasWords()) {
-        main.SkrOrd1_OrdListeIndx1 = VelgOrdListe->itemIndex();
-        restart();
-        return;
-    }
-    Neste->setFocus();
-}
+void TfrmSkrivOrd_1::LukkEndreClick() { closeListSettings(VelgOrdListe->itemIndex(), main.SkrOrd1_OrdListeIndx1); }
 
 void TfrmSkrivOrd_1::TxtCaseClick()
 {

@@ -171,6 +171,21 @@ void WordListWindow::FormKeyPress(QChar key)
     P2->refresh();
 }
 
+void WordListWindow::closeListSettings(int chosen, int &stored)
+{
+    if (!P1->isEnabled()) {
+        main.messages().information(QStringLiteral("Du må velge en ordliste"));
+        return;
+    }
+    P_Endre->hide();
+    if (chosen != stored || !hasWords()) {
+        stored = chosen;
+        restart();
+        return;
+    }
+    Neste->setFocus();
+}
+
 bool WordListWindow::FormKeyDown(QKeyEvent *event)
 {
     const int key = event->key();
