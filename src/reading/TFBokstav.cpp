@@ -2,8 +2,6 @@
 
 #include "content/Letters.h"
 #include "content/ListFormats.h"
-#include "content/TextFile.h"
-#include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "reading/FrameShape.h"
 #include "reading/LetterSheets.h"
@@ -39,11 +37,9 @@ TFBokstav::TFBokstav(TFMain &main) : ExerciseWindow(main, 10)
 void TFBokstav::FormCreate()
 {
     const QString path = main.paths().list(QStringLiteral("LeseBokst.txt"));
-    const auto lines = content::readTextLines(path);
-    if (!lines) {
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    const auto lines = readList(path);
+    if (!lines)
         return;
-    }
     ComboList = *lines;
     for (const QString &line : std::as_const(ComboList)) {
         const content::LetterLine page = content::parseLetterLine(line);

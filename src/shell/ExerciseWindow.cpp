@@ -1,5 +1,8 @@
 #include "shell/ExerciseWindow.h"
 
+#include "content/TextFile.h"
+#include "platform/Messages.h"
+
 #include "shell/Cursor.h"
 #include "shell/Glyphs.h"
 #include "shell/HelpWindows.h"
@@ -300,6 +303,14 @@ void ExerciseWindow::goToTask(int index)
 }
 
 bool ExerciseWindow::FormKeyDown(QKeyEvent *event) { return commonKeys(event); }
+
+std::optional<QStringList> ExerciseWindow::readList(const QString &path)
+{
+    auto lines = content::readTextLines(path);
+    if (!lines)
+        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    return lines;
+}
 
 bool ExerciseWindow::typeText(QKeyEvent *event, const std::function<void(QChar)> &press, bool printableOnly)
 {

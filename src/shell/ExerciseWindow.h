@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QKeyEvent;
@@ -105,6 +107,9 @@ protected:
     QSize buttonSize(const QPushButton *button) const;
     QSize screen() const;
     HelpWindow *helpWindow() const;
+    // The lines of a list file; when it cannot be read, the pupil is told
+    // "Kan ikke åpne filen: " with its path, and there are none.
+    std::optional<QStringList> readList(const QString &path);
     void beep();
     void showKeyNotUsed();
 

@@ -2,7 +2,6 @@
 
 #include "content/Letters.h"
 #include "content/ListFormats.h"
-#include "content/TextFile.h"
 #include "content/UsableLines.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
@@ -150,11 +149,9 @@ void TFSkriveOrd::LoadList(bool tellSkipped)
 {
     const QString path = main.paths().list(Nivaa != 0 ? QStringLiteral("SkriveOrd2.txt")
                                                       : QStringLiteral("SkriveOrd1.txt"));
-    const std::optional<QStringList> lines = content::readTextLines(path);
-    if (!lines) {
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    const auto lines = readList(path);
+    if (!lines)
         return;
-    }
     // An empty line holds nothing to write and is passed over quietly.
     const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
         const QString word = content::parseWordLine(line).word;

@@ -1,7 +1,6 @@
 #include "writing/TFSkriveSetn.h"
 
 #include "content/Letters.h"
-#include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
@@ -142,14 +141,9 @@ void TFSkriveSetn::LoadList()
 {
     const QString path
         = main.paths().list(Nivaa != 0 ? QStringLiteral("Setninger2.txt") : QStringLiteral("SkriveSetn.txt"));
-    const std::optional<QStringList> lines = content::readTextLines(path);
-    if (!lines) {
-        // The other level's sentences must not stay under this level's caption.
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
-        ComboList.clear();
-        return;
-    }
-    ComboList = *lines;
+    // Without the file, the other level's sentences must not stay under
+    // this level's caption.
+    ComboList = readList(path).value_or(QStringList());
 }
 
 void TFSkriveSetn::NesteClick()
