@@ -26,6 +26,7 @@ private slots:
     void typedKeys();
     void keyMap_data();
     void keyMap();
+    void enterPressesOnlyAFocusedButton();
     void numberSound_data();
     void numberSound();
     void sheet_data();
@@ -212,6 +213,22 @@ void TestTallene::keyMap()
     QTEST(w->Tallet, "number");
     QTEST(p.melding->isVisible(), "melding");
     QTEST(p.sound.beeps, "beeps");
+}
+
+// Enter presses the focused button; away from a button it is no digit.
+void TestTallene::enterPressesOnlyAFocusedButton()
+{
+    Program p;
+    TFTallene *w = openWindow(p);
+    w->showSheet(5);
+    w->Neste->setFocus();
+    QTest::keyClick(w->Neste, Qt::Key_Return);
+    QCOMPARE(w->Tallet, 6);
+    QCOMPARE(p.sound.beeps, 0);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(w->Tallet, 6);
+    QCOMPARE(p.sound.beeps, 1);
 }
 
 void TestTallene::numberSound_data()
