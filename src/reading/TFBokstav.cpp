@@ -4,6 +4,7 @@
 #include "content/ListFormats.h"
 #include "platform/Rounding.h"
 #include "reading/FrameShape.h"
+#include "reading/LetterButtons.h"
 #include "reading/LetterSheets.h"
 #include "shell/CaptionPanel.h"
 #include "shell/Cursor.h"
@@ -67,15 +68,10 @@ void TFBokstav::buildControls()
     addReadButtons(true, true, true);
 
     ABC = new Panel(this);
-    for (int k = 0; k < Letters; ++k) {
-        auto *button = new CaptionPanel(ABC, palette().color(QPalette::Button));
-        button->Tag = k;
-        button->setCaption(content::LetterPageAlphabet.at(k));
+    reading::makeLetterButtons(ABCButton, content::LetterPageAlphabet, ABC, this, &TFBokstav::ABC01MouseDown,
+                               &TFBokstav::ABC01MouseUp, palette().color(QPalette::Button));
+    for (CaptionPanel *button : ABCButton)
         button->setTextColour(Qt::black);
-        connect(button, &Panel::pressed, this, [this, k] { ABC01MouseDown(k); });
-        connect(button, &Panel::released, this, [this, k] { ABC01MouseUp(k); });
-        ABCButton[size_t(k)] = button;
-    }
 
     addPrintFrame(*this);
     connect(Utskrift1, &TUtskrift::titleClicked, this, &TFBokstav::Utskrift1Label2Click);
