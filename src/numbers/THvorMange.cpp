@@ -47,10 +47,7 @@ THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
         connect(tile, &Panel::clicked, this, [this, tile] { A1Click(tile); });
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true);
 

@@ -65,10 +65,7 @@ TRegne1::TRegne1(TFMain &main) : ExerciseWindow(main, 32)
         connect(t, &Panel::clicked, this, [this, t] { A1Click(t); });
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     P3 = sumparts::rightAnswerPanel(P1);
 

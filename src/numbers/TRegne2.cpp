@@ -52,10 +52,7 @@ TRegne2::TRegne2(TFMain &main) : ExerciseWindow(main, 33)
     // Only what the pupil types is judged, never the field being emptied for a new sum.
     connect(X, &QLineEdit::textEdited, this, [this](const QString &text) { XChange(text); });
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     pnlRettSvar = sumparts::rightAnswerPanel(P1);
 

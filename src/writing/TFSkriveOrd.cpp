@@ -61,10 +61,7 @@ void TFSkriveOrd::buildControls()
         }
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true);
 

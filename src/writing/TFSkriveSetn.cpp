@@ -38,10 +38,7 @@ void TFSkriveSetn::buildControls()
     P2 = new writing::LetterRow(m_places, MaxPlaces, P1);
     connect(P2, &writing::LetterRow::clicked, this, &TFSkriveSetn::Label1Click);
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true, QStringLiteral("Start"));
 

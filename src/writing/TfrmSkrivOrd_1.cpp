@@ -18,10 +18,7 @@ TfrmSkrivOrd_1::TfrmSkrivOrd_1(TFMain &main) : WordListWindow(main, 21, QColor(2
     setLabelColours(lbRettOrd, QColor(128, 128, 128));
     lbRettOrd->hide();
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     QStringList lists;
     for (const writing::WordListChoice &choice : writing::skrivOrdLists())
