@@ -17,11 +17,12 @@ CaptionPanel *figure(QWidget *parent)
     return label;
 }
 
-Figures figures(QWidget *parent)
+void addFigures(QWidget *parent, CaptionPanel *&first, CaptionPanel *&sign, CaptionPanel *&second,
+                CaptionPanel *&equals)
 {
-    const Figures sum{figure(parent), figure(parent), figure(parent), figure(parent)};
-    sum.equals->setCaption(QStringLiteral("="));
-    return sum;
+    for (CaptionPanel **panel : {&first, &sign, &second, &equals})
+        *panel = figure(parent);
+    equals->setCaption(QStringLiteral("="));
 }
 
 CaptionPanel *rightAnswerPanel(QWidget *parent)

@@ -8,16 +8,12 @@ class QWidget;
 // The pieces both arithmetic windows show their sum with, on the blue of P1.
 namespace sumparts {
 
-// The figures of the sum: the first number, the sign, the second number and
-// "=", in white bold text on blue, without a frame.
-struct Figures {
-    CaptionPanel *first;
-    CaptionPanel *sign;
-    CaptionPanel *second;
-    CaptionPanel *equals;
-};
-Figures figures(QWidget *parent);
+// A figure of the sum: white bold text on blue, without a frame.
 CaptionPanel *figure(QWidget *parent);
+// The figures of the sum before the answer: the first number, the sign, the
+// second number and "=".
+void addFigures(QWidget *parent, CaptionPanel *&first, CaptionPanel *&sign, CaptionPanel *&second,
+                CaptionPanel *&equals);
 
 // The yellow panel that shows the right answer after the third wrong try,
 // hidden until then.

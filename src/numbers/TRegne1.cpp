@@ -42,11 +42,7 @@ TRegne1::TRegne1(TFMain &main) : ExerciseWindow(main, 32)
     P1->setColour(Qt::blue);
     P1->setRaised(false);
 
-    const sumparts::Figures sum = sumparts::figures(P1);
-    A = sum.first;
-    OP = sum.sign;
-    B = sum.second;
-    EQ = sum.equals;
+    sumparts::addFigures(P1, A, OP, B, EQ);
     X = sumparts::figure(P1);
     connect(X, &Panel::clicked, this, [this] { XClick(); });
     for (QLabel *&beads : Bullets) {

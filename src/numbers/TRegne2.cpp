@@ -41,11 +41,7 @@ TRegne2::TRegne2(TFMain &main) : ExerciseWindow(main, 33)
     P1->setColour(Qt::blue);
     P1->setRaised(false);
 
-    const sumparts::Figures sum = sumparts::figures(P1);
-    A = sum.first;
-    OP = sum.sign;
-    B = sum.second;
-    EQ = sum.equals;
+    sumparts::addFigures(P1, A, OP, B, EQ);
     X = new QLineEdit(P1);
     X->setAlignment(Qt::AlignCenter);
     X->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), X));
