@@ -98,10 +98,34 @@ void ClockWindow::placeReadPair(QPushButton *next)
     next->move(Les->x() + Les->width() + round(w * 0.01), Les->y());
 }
 
-void ClockWindow::speak(kv::SpokenTime time)
+QLabel *ClockWindow::addPhraseLine(const QString &text, QColor textColour, QColor background)
 {
-    main.Play(main.paths().minuteSound(time.minuteFile), QStringLiteral("wait"));
-    main.Play(main.paths().hourSound(time.hourFile), QStringLiteral("immediate"));
+    auto *line = new QLabel(text, P1);
+    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    line->setAlignment(Qt::AlignCenter);
+    setLabelColours(line, textColour, background);
+    return line;
+}
+
+bool ClockWindow::firstTick(Timer *timer1)
+{
+    if (timer1->Tag != 0)
+        return false;
+    timer1->Tag = 1;
+    return true;
+}
+
+void ClockWindow::sayLater(Timer *timer, int hour, int minute)
+{
+    m_spoken = kv::spokenTime(hour, minute);
+    timer->setEnabled(true);
+}
+
+void ClockWindow::sayNow(Timer *timer)
+{
+    timer->setEnabled(false);
+    main.Play(main.paths().minuteSound(m_spoken.minuteFile), QStringLiteral("wait"));
+    main.Play(main.paths().hourSound(m_spoken.hourFile), QStringLiteral("immediate"));
 }
 
 bool ClockWindow::clockKeys(QKeyEvent *event, QPushButton *defaultButton)

@@ -3,7 +3,9 @@
 #include "clock/TimePhrase.h"
 #include "shell/ExerciseWindow.h"
 
+class QLabel;
 class RadioGroup;
+class Timer;
 
 // What the four clock windows share: the interval panel, the spoken time, the
 // button column two pixels apart, the bottom pair Les and NyTid, the Ctrl keys
@@ -39,11 +41,25 @@ protected:
     // both a hundredth of P1's height above its bottom.
     void placeReadPair(QPushButton *next);
 
-    // Plays the minute recording to its end, then the hour recording.
-    void speak(kv::SpokenTime time);
+    // The line in P1 that asks for the time or says it: sunken and centred.
+    QLabel *addPhraseLine(const QString &text, QColor textColour, QColor background);
+
+    // Timer1's Tag is 0 until the first tick of the window's clock, which
+    // only marks that it has started: true for that tick.
+    static bool firstTick(Timer *timer1);
+
+    // A time asked for is spoken a moment later, by the window's speaking
+    // timer (T_LesTiden, T_LesTid), so that the click is heard first:
+    // sayLater keeps the time and starts the timer; sayNow, on its tick,
+    // stops it and plays the minute recording to its end, then the hour.
+    void sayLater(Timer *timer, int hour, int minute);
+    void sayNow(Timer *timer);
 
     // Ctrl+F6, F7, F8, F11 and Ctrl+1 ... 4 show the key-not-used window (a
     // window that binds some of them handles those first); with `defaultButton`,
     // Enter presses the focused button or else that one; then the common keys.
     bool clockKeys(QKeyEvent *event, QPushButton *defaultButton = nullptr);
+
+private:
+    kv::SpokenTime m_spoken; // what the speaking timer plays
 };

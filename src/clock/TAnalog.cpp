@@ -27,10 +27,7 @@ TAnalog::TAnalog(TFMain &main) : ClockWindow(main, 40)
     P1->setColour(Qt::yellow);
     P1->setRaised(false);
 
-    P3 = new QLabel(kQuestion, P1);
-    P3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    P3->setAlignment(Qt::AlignCenter);
-    setLabelColours(P3, kNavy, kCream);
+    P3 = addPhraseLine(kQuestion, kNavy, kCream);
 
     P2 = new Panel(P1, Qt::yellow);
     P2->setFrameShape(QFrame::NoFrame);
@@ -100,10 +97,8 @@ void TAnalog::UpdateClock(double time)
 void TAnalog::Timer1Timer()
 {
     // The first tick only marks that the clock has started: the hands appear on the second.
-    if (Timer1->Tag == 0) {
-        Timer1->Tag = 1;
+    if (firstTick(Timer1))
         return;
-    }
     curr_time = liveTime();
     UpdateClock(curr_time);
 }
@@ -123,10 +118,8 @@ void TAnalog::NyTidClick()
 
 void TAnalog::Timer2Timer()
 {
-    if (Timer1->Tag == 0) {
-        Timer1->Tag = 1;
+    if (firstTick(Timer1))
         return;
-    }
     kv::Sweep sweep{hour, min, delta_T};
     if (sweep.step(main.Klokke_Interval))
         Timer2->setEnabled(false);
@@ -144,16 +137,11 @@ void TAnalog::LesClick()
         return;
     }
     P3->setText(kv::timePhrase(hour, min));
-    m_spoken = kv::spokenTime(hour, min);
-    T_LesTiden->setEnabled(true);
+    sayLater(T_LesTiden, hour, min);
     NyTid->setFocus();
 }
 
-void TAnalog::T_LesTidenTimer()
-{
-    T_LesTiden->setEnabled(false);
-    speak(m_spoken);
-}
+void TAnalog::T_LesTidenTimer() { sayNow(T_LesTiden); }
 
 bool TAnalog::FormKeyDown(QKeyEvent *event)
 {

@@ -50,6 +50,4 @@ private:
     void layOut();
     // Takes the time apart into hour, minute and second and moves the hands.
     void UpdateClock(double time);
-
-    kv::SpokenTime m_spoken; // what T_LesTiden plays: the time Les wrote
 };

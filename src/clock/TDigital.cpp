@@ -30,10 +30,7 @@ TDigital::TDigital(TFMain &main) : ClockWindow(main, 41)
     P2 = new DigitalDisplay(P1);
     P2->showText(QStringLiteral("22:45.06")); // until the live clock first writes
 
-    P3 = new QLabel(kPrompt, P1);
-    P3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    P3->setAlignment(Qt::AlignCenter);
-    setLabelColours(P3, Qt::white, kLine);
+    P3 = addPhraseLine(kPrompt, Qt::white, kLine);
 
     addReadPair();
     NyTid = Neste;
@@ -89,10 +86,8 @@ void TDigital::UpdateClock(double curr_time)
 void TDigital::Timer1Timer()
 {
     // The first tick only marks that the clock has started: the time appears on the second.
-    if (Timer1->Tag == 0) {
-        Timer1->Tag = 1;
+    if (firstTick(Timer1))
         return;
-    }
     UpdateClock(liveTime());
 }
 
@@ -115,10 +110,8 @@ void TDigital::NyTidClick()
 
 void TDigital::Timer2Timer()
 {
-    if (Timer1->Tag == 0) {
-        Timer1->Tag = 1;
+    if (firstTick(Timer1))
         return;
-    }
     kv::DaySweep sweep{kv::dayMinutes(hour, min), delta_T};
     if (sweep.step(interval())) {
         Timer2->setEnabled(false);
@@ -139,16 +132,11 @@ void TDigital::LesClick()
     // Also during the count: the time on the display is written and spoken,
     // and the count's end puts the question back.
     P3->setText(kv::timePhrase(hour, min));
-    m_spoken = kv::spokenTime(hour, min);
-    T_LesTiden->setEnabled(true);
+    sayLater(T_LesTiden, hour, min);
     NyTid->setFocus();
 }
 
-void TDigital::T_LesTidenTimer()
-{
-    T_LesTiden->setEnabled(false);
-    speak(m_spoken);
-}
+void TDigital::T_LesTidenTimer() { sayNow(T_LesTiden); }
 
 bool TDigital::FormKeyDown(QKeyEvent *event)
 {

@@ -47,6 +47,4 @@ private:
     void layOut();
     // Writes a time into the display, with seconds while the clock is live.
     void UpdateClock(double curr_time);
-
-    kv::SpokenTime m_spoken; // what T_LesTiden plays: the time Les wrote
 };

@@ -175,22 +175,16 @@ void TFAnaDigi::T1Click(int tag)
     }
     // The time on the clock picked, as it stands at the click.
     const kv::ClockTime t = kv::clockTime(PrevTime[tag + 1]);
-    m_spoken = kv::spokenTime(t.hour, t.minute);
-    T_LesTid->setEnabled(true);
+    sayLater(T_LesTid, t.hour, t.minute);
 }
 
 void TFAnaDigi::LesClick()
 {
     const kv::ClockTime t = kv::clockTime(PrevTime[0]);
-    m_spoken = kv::spokenTime(t.hour, t.minute);
-    T_LesTid->setEnabled(true);
+    sayLater(T_LesTid, t.hour, t.minute);
 }
 
-void TFAnaDigi::T_LesTidTimer()
-{
-    T_LesTid->setEnabled(false);
-    speak(m_spoken);
-}
+void TFAnaDigi::T_LesTidTimer() { sayNow(T_LesTid); }
 
 bool TFAnaDigi::FormKeyDown(QKeyEvent *event)
 {

@@ -58,5 +58,4 @@ private:
     void UpdateAna(FaceView *clock, double new_time);
 
     int m_interval = 5;      // the interval the task was drawn with
-    kv::SpokenTime m_spoken; // what T_LesTid plays: the time asked for
 };

@@ -194,15 +194,10 @@ void TFAnaDigi2::LesClick() { read(PrevTime0); }
 void TFAnaDigi2::read(double time)
 {
     const kv::ClockTime t = kv::clockTime(time);
-    m_spoken = kv::spokenTime(t.hour, t.minute);
-    T_LesTid->setEnabled(true);
+    sayLater(T_LesTid, t.hour, t.minute);
 }
 
-void TFAnaDigi2::T_LesTidTimer()
-{
-    T_LesTid->setEnabled(false);
-    speak(m_spoken);
-}
+void TFAnaDigi2::T_LesTidTimer() { sayNow(T_LesTid); }
 
 bool TFAnaDigi2::FormKeyDown(QKeyEvent *event)
 {

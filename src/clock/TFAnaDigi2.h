@@ -66,5 +66,4 @@ private:
     void read(double time);
 
     int m_interval = 5;      // the interval the digital time was drawn with
-    kv::SpokenTime m_spoken; // what T_LesTid plays: the time asked for
 };

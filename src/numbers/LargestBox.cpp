@@ -26,3 +26,13 @@ LargestBox::LargestBox(const QStringList &items, sums::Range range, QWidget *par
 void LargestBox::setNumber(int number) { cbNumberMax->setEditText(QString::number(number)); }
 
 std::optional<int> LargestBox::number() const { return sums::largest(cbNumberMax->currentText(), m_range); }
+
+bool LargestBox::take(int &largest)
+{
+    if (const auto typed = number()) {
+        largest = *typed;
+        return true;
+    }
+    setNumber(largest);
+    return false;
+}

@@ -21,6 +21,9 @@ public:
     void setNumber(int number);
     // The number the box holds, if it is allowed.
     std::optional<int> number() const;
+    // Takes the number typed or picked into `largest` when it is allowed;
+    // otherwise shows `largest` again and returns false (the window beeps).
+    bool take(int &largest);
 
 signals:
     // An item was picked or Enter pressed in the box.

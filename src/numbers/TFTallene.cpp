@@ -139,32 +139,16 @@ bool TFTallene::FormKeyDown(QKeyEvent *event)
             showKeyNotUsed();
         return true;
     }
-    switch (key) {
-    case Qt::Key_PageUp:
+    if (key == Qt::Key_PageUp) {
         BackwdClick();
         return true;
-    case Qt::Key_Backspace:
-        FormKeyPress(QLatin1Char('\b'));
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the button that has the focus; elsewhere it is no digit.
-        if (qobject_cast<QPushButton *>(focusWidget()))
-            return false;
-        beep();
-        return true;
-    default:
-        break;
     }
     // The keypad's digits, 3 and 9 too, type their number here.
     const bool keypadDigit = (event->modifiers() & Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9;
     if (!keypadDigit && commonKeys(event))
         return true;
-    const QString text = event->text();
-    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
-    FormKeyPress(text.front());
-    return true;
+    // Enter away from a button is no digit, and beeps.
+    return typeAnswer(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 QString TFTallene::sheetName(int sheet) const { return QStringLiteral("Tallet %1").arg(sheet); }

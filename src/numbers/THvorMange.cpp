@@ -43,15 +43,11 @@ THvorMange::THvorMange(TFMain &main) : ExerciseWindow(main, 31)
     for (CaptionPanel *&tile : A) {
         tile = new CaptionPanel(Alternativ, kSilver);
         tile->setTextColour(Qt::black);
-        connect(tile, &Panel::pressed, tile, [tile] { tile->setRaised(false); });
-        connect(tile, &Panel::released, tile, [tile] { tile->setRaised(true); });
+        tile->sinkWhilePressed();
         connect(tile, &Panel::clicked, this, [this, tile] { A1Click(tile); });
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true);
 
@@ -240,18 +236,6 @@ bool THvorMange::FormKeyDown(QKeyEvent *event)
     const bool keypadDigit = (event->modifiers() & Qt::KeypadModifier) && key == Qt::Key_3;
     if (!keypadDigit && commonKeys(event))
         return true;
-    if (key == Qt::Key_Backspace) {
-        FormKeyPress(QChar('\b'));
-        return true;
-    }
-    // Enter presses the button that has the focus (Les leaves it on Neste);
-    // anywhere else it is a character that is no digit.
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && qobject_cast<QPushButton *>(focusWidget()))
-        return false;
-    const QString text = event->text();
-    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
-    FormKeyPress(text.front());
-    return true;
+    // Enter presses the focused button: Les leaves the focus on Neste.
+    return typeAnswer(event, [this](QChar c) { FormKeyPress(c); });
 }

@@ -6,6 +6,7 @@
 #include "numbers/CountEntry.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"
+#include "numbers/SumParts.h"
 #include "numbers/SumSheet.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
@@ -22,15 +23,6 @@ namespace {
 
 const QColor kGreen(0, 128, 0);
 const QColor kNavy(0, 0, 128);
-
-// A figure of the sum: white bold text on the blue of P1.
-CaptionPanel *figure(QWidget *parent)
-{
-    auto *label = new CaptionPanel(parent, Qt::blue);
-    label->setFrameShape(QFrame::NoFrame);
-    label->setTextColour(Qt::white);
-    return label;
-}
 
 int digits(int number) { return static_cast<int>(QString::number(number).size()); }
 
@@ -50,12 +42,8 @@ TRegne1::TRegne1(TFMain &main) : ExerciseWindow(main, 32)
     P1->setColour(Qt::blue);
     P1->setRaised(false);
 
-    A = figure(P1);
-    OP = figure(P1);
-    B = figure(P1);
-    EQ = figure(P1);
-    EQ->setCaption(QStringLiteral("="));
-    X = figure(P1);
+    sumparts::addFigures(P1, A, OP, B, EQ);
+    X = sumparts::figure(P1);
     connect(X, &Panel::clicked, this, [this] { XClick(); });
     for (QLabel *&beads : Bullets) {
         beads = new QLabel(P1);
@@ -69,20 +57,13 @@ TRegne1::TRegne1(TFMain &main) : ExerciseWindow(main, 32)
         CaptionPanel *t = *tile = new CaptionPanel(Alternativ, palette().color(QPalette::Button));
         t->setFrameShadow(QFrame::Raised);
         t->setTextColour(Qt::blue);
-        connect(t, &Panel::pressed, t, [t] { t->setRaised(false); });
-        connect(t, &Panel::released, t, [t] { t->setRaised(true); });
+        t->sinkWhilePressed();
         connect(t, &Panel::clicked, this, [this, t] { A1Click(t); });
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
-    P3 = new CaptionPanel(P1, Qt::yellow);
-    P3->setRaised(false);
-    P3->setTextColour(Qt::blue);
-    P3->hide();
+    P3 = sumparts::rightAnswerPanel(P1);
 
     addReadButtons(false, false, true);
     NySide = Neste;
@@ -149,16 +130,11 @@ void TRegne1::layOut()
     const int w = P1->width(), h = P1->height();
     layOutSum(); // the sum row and the tiles, which the marks go under
 
-    P3->resize(round(0.6 * w), round(0.08 * h));
-    P3->move((w - P3->width()) / 2, h - P3->height() - round(0.1 * P3->height()));
-    P3->setFont(arialFont(round(12 * s), true));
+    sumparts::layOutBottom(P3, NySide, s);
 
     const int markSize = round(50 * s);
     for (AnswerSign *mark : {JA, NEI})
         mark->setGeometry((w - markSize) / 2, bottom(Alternativ) + round(0.02 * h), markSize, markSize);
-
-    NySide->resize(std::max(NySide->sizeHint().width(), 90), NySide->sizeHint().height());
-    NySide->move(w - NySide->width() - round(0.01 * w), h - NySide->height() - round(0.01 * h));
 
     P2->layOut(Hjelp->width(), s);
     P2->move(Hjelp->x(), bottom(Hjelp) + 4);
@@ -320,9 +296,7 @@ void TRegne1::FormKeyPress(QChar key)
         NEI->show();
         X->setTextColour(Qt::red);
         if (tries > 2) {
-            P3->setCaption(QStringLiteral("Rett svar: ") + QString::number(RettSvar));
-            P3->show();
-            NEI->move((P1->width() - NEI->width()) / 2, NEI->y());
+            sumparts::showRightAnswer(P3, NEI, RettSvar);
             beep();
         }
         break;
@@ -391,12 +365,8 @@ void TRegne1::VisKulerClick(int index) { main.Regne1_VisKuler = index == 1 ? 1 :
 
 void TRegne1::cbNumberMaxChange()
 {
-    if (const auto number = Tallene->number()) {
-        NumberMax = *number;
-        return;
-    }
-    beep();
-    Tallene->setNumber(NumberMax);
+    if (!Tallene->take(NumberMax))
+        beep();
 }
 
 void TRegne1::LukkEndreClick()
@@ -439,18 +409,7 @@ bool TRegne1::FormKeyDown(QKeyEvent *event)
     const bool keypadDigit = (event->modifiers() & Qt::KeypadModifier) && typing;
     if (!keypadDigit && commonKeys(event))
         return true;
-    if (key == Qt::Key_Backspace) {
-        FormKeyPress(QChar('\b'));
-        return true;
-    }
-    // Enter presses the button that has the focus; anywhere else it is no digit.
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && qobject_cast<QPushButton *>(focusWidget()))
-        return false;
-    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return false;
-    FormKeyPress(text.front());
-    return true;
+    return typeAnswer(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 void TRegne1::SkrivClick()

@@ -3,6 +3,7 @@
 #include "shell/CaptionPanel.h"
 #include "numbers/LargestBox.h"
 #include "numbers/OperatorButtons.h"
+#include "numbers/SumParts.h"
 #include "numbers/SumSheet.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
@@ -20,14 +21,6 @@
 namespace {
 
 const QColor kGreen(0, 128, 0);
-
-CaptionPanel *figure(QWidget *parent)
-{
-    auto *label = new CaptionPanel(parent, Qt::blue);
-    label->setFrameShape(QFrame::NoFrame);
-    label->setTextColour(Qt::white);
-    return label;
-}
 
 // The operators in button order; the button "x" shows its sum with "•".
 constexpr sums::Op kOps[] = {sums::Op::Plus, sums::Op::Minus, sums::Op::Times, sums::Op::Divide};
@@ -48,26 +41,16 @@ TRegne2::TRegne2(TFMain &main) : ExerciseWindow(main, 33)
     P1->setColour(Qt::blue);
     P1->setRaised(false);
 
-    A = figure(P1);
-    OP = figure(P1);
-    B = figure(P1);
-    EQ = figure(P1);
-    EQ->setCaption(QStringLiteral("="));
+    sumparts::addFigures(P1, A, OP, B, EQ);
     X = new QLineEdit(P1);
     X->setAlignment(Qt::AlignCenter);
     X->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), X));
     // Only what the pupil types is judged, never the field being emptied for a new sum.
     connect(X, &QLineEdit::textEdited, this, [this](const QString &text) { XChange(text); });
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
-    pnlRettSvar = new CaptionPanel(P1, Qt::yellow);
-    pnlRettSvar->setRaised(false);
-    pnlRettSvar->setTextColour(Qt::blue);
-    pnlRettSvar->hide();
+    pnlRettSvar = sumparts::rightAnswerPanel(P1);
 
     addReadButtons(false, false, true);
     NySide = Neste;
@@ -127,14 +110,7 @@ void TRegne2::layOut()
     using kv::round;
     const double s = ScreenCorr;
     placeP1(round(600 * s), round(380 * s));
-    const int w = P1->width(), h = P1->height();
-
-    pnlRettSvar->resize(round(0.6 * w), round(0.08 * h));
-    pnlRettSvar->move((w - pnlRettSvar->width()) / 2, h - pnlRettSvar->height() - round(0.1 * pnlRettSvar->height()));
-    pnlRettSvar->setFont(arialFont(round(12 * s), true));
-
-    NySide->resize(std::max(NySide->sizeHint().width(), 90), NySide->sizeHint().height());
-    NySide->move(w - NySide->width() - round(0.01 * w), h - NySide->height() - round(0.01 * h));
+    sumparts::layOutBottom(pnlRettSvar, NySide, s);
 
     // The button column 2 pixels apart, the operators below it.
     Lukk->move(4, 4);
@@ -240,9 +216,7 @@ void TRegne2::XChange(const QString &text)
     pal.setColor(QPalette::Text, Qt::red);
     X->setPalette(pal);
     if (tries > 2) {
-        pnlRettSvar->setCaption(QStringLiteral("Rett svar: ") + QString::number(RettSvar));
-        pnlRettSvar->show();
-        NEI->move((P1->width() - NEI->width()) / 2, NEI->y());
+        sumparts::showRightAnswer(pnlRettSvar, NEI, RettSvar);
         beep();
     }
 }
@@ -299,12 +273,8 @@ void TRegne2::EndreClick()
 
 void TRegne2::cbNumberMaxChange()
 {
-    if (const auto number = Tallene->number()) {
-        NumberMax = *number;
-        return;
-    }
-    beep();
-    Tallene->setNumber(NumberMax);
+    if (!Tallene->take(NumberMax))
+        beep();
 }
 
 void TRegne2::LukkEndreClick()

@@ -2,10 +2,9 @@
 
 #include "content/Letters.h"
 #include "content/ListFormats.h"
-#include "content/TextFile.h"
-#include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "reading/FrameShape.h"
+#include "reading/LetterButtons.h"
 #include "reading/LetterSheets.h"
 #include "shell/CaptionPanel.h"
 #include "shell/Cursor.h"
@@ -39,11 +38,9 @@ TFBokstav::TFBokstav(TFMain &main) : ExerciseWindow(main, 10)
 void TFBokstav::FormCreate()
 {
     const QString path = main.paths().list(QStringLiteral("LeseBokst.txt"));
-    const auto lines = content::readTextLines(path);
-    if (!lines) {
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    const auto lines = readList(path);
+    if (!lines)
         return;
-    }
     ComboList = *lines;
     for (const QString &line : std::as_const(ComboList)) {
         const content::LetterLine page = content::parseLetterLine(line);
@@ -71,15 +68,10 @@ void TFBokstav::buildControls()
     addReadButtons(true, true, true);
 
     ABC = new Panel(this);
-    for (int k = 0; k < Letters; ++k) {
-        auto *button = new CaptionPanel(ABC, palette().color(QPalette::Button));
-        button->Tag = k;
-        button->setCaption(content::LetterPageAlphabet.at(k));
+    reading::makeLetterButtons(ABCButton, content::LetterPageAlphabet, ABC, this, &TFBokstav::ABC01MouseDown,
+                               &TFBokstav::ABC01MouseUp, palette().color(QPalette::Button));
+    for (CaptionPanel *button : ABCButton)
         button->setTextColour(Qt::black);
-        connect(button, &Panel::pressed, this, [this, k] { ABC01MouseDown(k); });
-        connect(button, &Panel::released, this, [this, k] { ABC01MouseUp(k); });
-        ABCButton[size_t(k)] = button;
-    }
 
     addPrintFrame(*this);
     connect(Utskrift1, &TUtskrift::titleClicked, this, &TFBokstav::Utskrift1Label2Click);
@@ -312,24 +304,9 @@ bool TFBokstav::FormKeyDown(QKeyEvent *event)
         return true;
     if (panelOpen())
         return false;
-    // Enter presses the focused button and Tab moves the focus; every other
-    // character is a letter to go to. It is consumed, so that a blank only
-    // beeps and never presses the focused button as well.
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    // Every character is a letter to go to. It is consumed, so that a blank
+    // only beeps and never presses the focused button as well.
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFBokstav::panelOpen() const { return P_Endre->isVisible(); }

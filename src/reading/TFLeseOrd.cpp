@@ -1,7 +1,6 @@
 #include "reading/TFLeseOrd.h"
 
 #include "content/ListFormats.h"
-#include "content/TextFile.h"
 #include "content/UsableLines.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
@@ -140,11 +139,9 @@ void TFLeseOrd::LoadList(bool tellSkipped)
 {
     const QString path
         = main.paths().list(Nivaa != 0 ? QStringLiteral("LeseOrd2.txt") : QStringLiteral("LeseOrd1.txt"));
-    const auto lines = content::readTextLines(path);
-    if (!lines) {
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    const auto lines = readList(path);
+    if (!lines)
         return;
-    }
     const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
         const QString word = content::parseWordLine(line).word;
         if (word.isEmpty())

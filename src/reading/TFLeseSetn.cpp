@@ -1,7 +1,6 @@
 #include "reading/TFLeseSetn.h"
 
 #include "content/Letters.h"
-#include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "shell/Cursor.h"
@@ -127,16 +126,9 @@ void TFLeseSetn::LoadList()
 {
     const QString path
         = main.paths().list(Nivaa != 0 ? QStringLiteral("Setninger2.txt") : QStringLiteral("LeseSetn.txt"));
-    const std::optional<QStringList> lines = content::readTextLines(path);
-    if (!lines) {
-        // Said once; the other level's sentences must not stay under this
-        // level's caption.
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
-        ComboList.clear();
-        m_listHasLines = false;
-        return;
-    }
-    ComboList = *lines;
+    // Without the file, the other level's sentences must not stay under
+    // this level's caption.
+    ComboList = readList(path).value_or(QStringList());
     m_listHasLines = !ComboList.isEmpty();
 }
 

@@ -3,6 +3,7 @@
 #include "content/Letters.h"
 #include "content/ListFormats.h"
 #include "platform/Rounding.h"
+#include "reading/LetterButtons.h"
 #include "reading/LetterSheets.h"
 #include "shell/CaptionPanel.h"
 #include "shell/Cursor.h"
@@ -20,15 +21,10 @@ const QColor Lime(0, 255, 0);
 TFTavle::TFTavle(TFMain &main) : ExerciseWindow(main, 11)
 {
     P1->setColour(QColor(0, 128, 255));
-    for (int k = 0; k < Letters; ++k) {
-        auto *button = new CaptionPanel(P1);
-        button->Tag = k;
-        button->setCaption(content::LetterBoardAlphabet.at(k));
+    reading::makeLetterButtons(ABC, content::LetterBoardAlphabet, P1, this, &TFTavle::ABC01MouseDown,
+                               &TFTavle::ABC01MouseUp);
+    for (CaptionPanel *button : ABC)
         button->setFocusPolicy(Qt::StrongFocus);
-        connect(button, &Panel::pressed, this, [this, k] { ABC01MouseDown(k); });
-        connect(button, &Panel::released, this, [this, k] { ABC01MouseUp(k); });
-        ABC[size_t(k)] = button;
-    }
     addPrintFrame(*this);
     Utskrift1->RG1->setEnabled(false); // the board is one page
 
@@ -148,21 +144,7 @@ bool TFTavle::FormKeyDown(QKeyEvent *event)
         return true;
     if (panelOpen())
         return false;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFTavle::panelOpen() const { return P_Endre->isVisible(); }

@@ -10,6 +10,14 @@ AnswerSign::AnswerSign(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kin
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void AnswerSign::addPair(AnswerSign *&yes, AnswerSign *&no, QWidget *parent)
+{
+    yes = new AnswerSign(Kind::Yes, parent);
+    no = new AnswerSign(Kind::No, parent);
+    yes->hide();
+    no->hide();
+}
+
 void AnswerSign::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -9,6 +9,8 @@ class AnswerSign : public QWidget {
 public:
     enum class Kind { Yes, No };
     AnswerSign(Kind kind, QWidget *parent = nullptr);
+    // A window's pair of signs in `parent`, hidden until an answer is judged.
+    static void addPair(AnswerSign *&yes, AnswerSign *&no, QWidget *parent);
     Kind kind() const { return m_kind; }
 
 protected:

@@ -1,5 +1,8 @@
 #include "shell/ExerciseWindow.h"
 
+#include "content/TextFile.h"
+#include "platform/Messages.h"
+
 #include "shell/Cursor.h"
 #include "shell/Glyphs.h"
 #include "shell/HelpWindows.h"
@@ -300,6 +303,51 @@ void ExerciseWindow::goToTask(int index)
 }
 
 bool ExerciseWindow::FormKeyDown(QKeyEvent *event) { return commonKeys(event); }
+
+std::optional<QStringList> ExerciseWindow::readList(const QString &path)
+{
+    auto lines = content::readTextLines(path);
+    if (!lines)
+        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    return lines;
+}
+
+bool ExerciseWindow::typeText(QKeyEvent *event, const std::function<void(QChar)> &press, bool printableOnly)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
+    bool typedAny = false;
+    for (QChar c : event->text())
+        if (!printableOnly || c.isPrint()) {
+            press(c);
+            typedAny = true;
+        }
+    return typedAny;
+}
+
+bool ExerciseWindow::typeAnswer(QKeyEvent *event, const std::function<void(QChar)> &press)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Backspace) {
+        press(QChar('\b'));
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && qobject_cast<QPushButton *>(focusWidget()))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    press(text.front());
+    return true;
+}
 
 bool ExerciseWindow::commonKeys(QKeyEvent *event)
 {

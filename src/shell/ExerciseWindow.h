@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class QPushButton;
 class QKeyEvent;
@@ -103,12 +107,25 @@ protected:
     QSize buttonSize(const QPushButton *button) const;
     QSize screen() const;
     HelpWindow *helpWindow() const;
+    // The lines of a list file; when it cannot be read, the pupil is told
+    // "Kan ikke åpne filen: " with its path, and there are none.
+    std::optional<QStringList> readList(const QString &path);
     void beep();
     void showKeyNotUsed();
 
     // The common keys: Esc (with or without Ctrl), F1, F2, PgDn, Num 3,
     // Ctrl+F1..F5, Ctrl+PgDn, and every other Ctrl key consumed.
     bool commonKeys(QKeyEvent *event);
+    // The typing end of a window's key map, after its own keys and the
+    // common ones. Enter presses the focused button and Tab moves the focus:
+    // false, the key goes on. Every other character of the key's text goes
+    // to `press` (with `printableOnly`, only those that print); true when
+    // any did.
+    bool typeText(QKeyEvent *event, const std::function<void(QChar)> &press, bool printableOnly = false);
+    // The same for a typed answer of digits, one character a key: Backspace
+    // goes to `press` as '\b', and Enter only presses a focused button;
+    // anywhere else it is a character like any other (no digit).
+    bool typeAnswer(QKeyEvent *event, const std::function<void(QChar)> &press);
     // True for a key that belongs to the controls of the open print frame
     // (characters, arrows, Enter), never to the window.
     bool keyForOpenPanel(const QKeyEvent *event) const;

@@ -21,6 +21,12 @@ void Panel::setColour(QColor colour) { setBackground(this, colour); }
 
 void Panel::setRaised(bool raised) { setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken); }
 
+void Panel::sinkWhilePressed()
+{
+    connect(this, &Panel::pressed, this, [this] { setRaised(false); });
+    connect(this, &Panel::released, this, [this] { setRaised(true); });
+}
+
 void Panel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

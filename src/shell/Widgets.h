@@ -15,6 +15,8 @@ public:
     explicit Panel(QWidget *parent = nullptr, QColor colour = QColor());
     void setColour(QColor colour);
     void setRaised(bool raised); // raised or lowered bevel
+    // The answer tiles' look: lowered while the mouse holds it down.
+    void sinkWhilePressed();
     int Tag = 0;
 
 signals:

@@ -200,21 +200,7 @@ void TFOrdtest::EndreClick()
 
 void TFOrdtest::VelgOrdListeChange() { P1->setEnabled(true); }
 
-void TFOrdtest::LukkEndreClick()
-{
-    if (!P1->isEnabled()) {
-        main.messages().information(QStringLiteral("Du må velge en ordliste"));
-        return;
-    }
-    P_Endre->hide();
-    // With no list open (none was found), the same choice tries again.
-    if (VelgOrdListe->currentIndex() != main.Ordtest_OrdListeIndx || !hasWords()) {
-        main.Ordtest_OrdListeIndx = VelgOrdListe->currentIndex();
-        restart();
-        return;
-    }
-    Neste->setFocus();
-}
+void TFOrdtest::LukkEndreClick() { closeListSettings(VelgOrdListe->currentIndex(), main.Ordtest_OrdListeIndx); }
 
 void TFOrdtest::TxtCaseClick()
 {

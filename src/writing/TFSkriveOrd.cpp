@@ -2,7 +2,6 @@
 
 #include "content/Letters.h"
 #include "content/ListFormats.h"
-#include "content/TextFile.h"
 #include "content/UsableLines.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
@@ -62,10 +61,7 @@ void TFSkriveOrd::buildControls()
         }
     }
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true);
 
@@ -150,11 +146,9 @@ void TFSkriveOrd::LoadList(bool tellSkipped)
 {
     const QString path = main.paths().list(Nivaa != 0 ? QStringLiteral("SkriveOrd2.txt")
                                                       : QStringLiteral("SkriveOrd1.txt"));
-    const std::optional<QStringList> lines = content::readTextLines(path);
-    if (!lines) {
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
+    const auto lines = readList(path);
+    if (!lines)
         return;
-    }
     // An empty line holds nothing to write and is passed over quietly.
     const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
         const QString word = content::parseWordLine(line).word;
@@ -390,25 +384,11 @@ bool TFSkriveOrd::FormKeyDown(QKeyEvent *event)
     }
     if (event->modifiers() & Qt::ControlModifier)
         return commonKeys(event);
-    switch (event->key()) {
-    case Qt::Key_Return: // the focused button's
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
     if (commonKeys(event))
         return true;
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
     // Every character goes to the letter check; anything but the expected
     // letter beeps.
-    for (QChar c : text)
-        FormKeyPress(c);
-    return true;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); });
 }
 
 bool TFSkriveOrd::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,6 @@
 #include "writing/TFSkriveSetn.h"
 
 #include "content/Letters.h"
-#include "content/TextFile.h"
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "shell/AnswerSign.h"
@@ -39,10 +38,7 @@ void TFSkriveSetn::buildControls()
     P2 = new writing::LetterRow(m_places, MaxPlaces, P1);
     connect(P2, &writing::LetterRow::clicked, this, &TFSkriveSetn::Label1Click);
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     addReadButtons(false, true, true, QStringLiteral("Start"));
 
@@ -142,14 +138,9 @@ void TFSkriveSetn::LoadList()
 {
     const QString path
         = main.paths().list(Nivaa != 0 ? QStringLiteral("Setninger2.txt") : QStringLiteral("SkriveSetn.txt"));
-    const std::optional<QStringList> lines = content::readTextLines(path);
-    if (!lines) {
-        // The other level's sentences must not stay under this level's caption.
-        main.messages().information(QStringLiteral("Kan ikke åpne filen: ") + path);
-        ComboList.clear();
-        return;
-    }
-    ComboList = *lines;
+    // Without the file, the other level's sentences must not stay under
+    // this level's caption.
+    ComboList = readList(path).value_or(QStringList());
 }
 
 void TFSkriveSetn::NesteClick()

@@ -18,10 +18,7 @@ TfrmSkrivOrd_1::TfrmSkrivOrd_1(TFMain &main) : WordListWindow(main, 21, QColor(2
     setLabelColours(lbRettOrd, QColor(128, 128, 128));
     lbRettOrd->hide();
 
-    JA = new AnswerSign(AnswerSign::Kind::Yes, P1);
-    NEI = new AnswerSign(AnswerSign::Kind::No, P1);
-    JA->hide();
-    NEI->hide();
+    AnswerSign::addPair(JA, NEI, P1);
 
     QStringList lists;
     for (const writing::WordListChoice &choice : writing::skrivOrdLists())
@@ -164,21 +161,7 @@ void TfrmSkrivOrd_1::EndreClick()
 
 void TfrmSkrivOrd_1::VelgOrdListeClick() { P1->setEnabled(true); }
 
-void TfrmSkrivOrd_1::LukkEndreClick()
-{
-    if (!P1->isEnabled()) {
-        main.messages().information(QStringLiteral("Du må velge en ordliste"));
-        return;
-    }
-    P_Endre->hide();
-    // With no list open (none was found), the same choice tries again.
-    if (VelgOrdListe->itemIndex() != main.SkrOrd1_OrdListeIndx1 || !hasWords()) {
-        main.SkrOrd1_OrdListeIndx1 = VelgOrdListe->itemIndex();
-        restart();
-        return;
-    }
-    Neste->setFocus();
-}
+void TfrmSkrivOrd_1::LukkEndreClick() { closeListSettings(VelgOrdListe->itemIndex(), main.SkrOrd1_OrdListeIndx1); }
 
 void TfrmSkrivOrd_1::TxtCaseClick()
 {

@@ -171,6 +171,21 @@ void WordListWindow::FormKeyPress(QChar key)
     P2->refresh();
 }
 
+void WordListWindow::closeListSettings(int chosen, int &stored)
+{
+    if (!P1->isEnabled()) {
+        main.messages().information(QStringLiteral("Du må velge en ordliste"));
+        return;
+    }
+    P_Endre->hide();
+    if (chosen != stored || !hasWords()) {
+        stored = chosen;
+        restart();
+        return;
+    }
+    Neste->setFocus();
+}
+
 bool WordListWindow::FormKeyDown(QKeyEvent *event)
 {
     const int key = event->key();
@@ -190,22 +205,11 @@ bool WordListWindow::FormKeyDown(QKeyEvent *event)
     case Qt::Key_Backspace:
         FormKeyPress(u'\b');
         return true;
-    case Qt::Key_Return: // the focused button's
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
     default:
         break;
     }
     if (commonKeys(event))
         return true;
     // Only what prints is written: no control character ever lands in a place.
-    bool typedAny = false;
-    for (QChar c : event->text())
-        if (c.isPrint()) {
-            FormKeyPress(c);
-            typedAny = true;
-        }
-    return typedAny;
+    return typeText(event, [this](QChar c) { FormKeyPress(c); }, true);
 }

@@ -66,6 +66,10 @@ protected:
     // settings panel opens.
     int openList(const QList<writing::WordListChoice> &choices, int chosen, const QString &noList);
     bool hasWords() const { return !ComboList.isEmpty(); }
+    // LukkEndre of the list windows: closes the settings panel once a list
+    // is chosen ("Du må velge en ordliste" before). A list other than
+    // `stored`, or any while none gave words, is stored and starts afresh.
+    void closeListSettings(int chosen, int &stored);
 
     // Draws a word (any of the list, the same one may come again) and builds
     // its row: every place unwritten, none current, spoken 100 ms later.

@@ -1,3 +1,4 @@
+#include "AnswerKeys.h"
 #include "Program.h"
 
 #include "shell/CaptionPanel.h"
@@ -41,6 +42,8 @@ const QRgb kNavy = qRgb(0, 0, 128);
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kGrey = qRgb(128, 128, 128);
 
+using answering::type;
+
 THvorMange *openWindow(Program &p)
 {
     auto *w = static_cast<THvorMange *>(p.main->exercise(31));
@@ -78,15 +81,6 @@ int leftUnder(THvorMange *w, CaptionPanel *tile, AnswerSign *mark)
     return w->Alternativ->x() + tile->x() + (tile->width() - mark->width()) / 2;
 }
 
-void type(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys) {
-        if (c == '\b')
-            QTest::keyClick(w, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(w, QString(c));
-    }
-}
 
 } // namespace
 

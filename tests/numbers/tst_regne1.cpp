@@ -1,3 +1,4 @@
+#include "AnswerKeys.h"
 #include "Program.h"
 #include "RecordingPrinters.h"
 #include "Pdf.h"
@@ -70,32 +71,10 @@ bool sumWith(TRegne1 *w, int answer)
     return w->RettSvar == answer;
 }
 
-void type(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys) {
-        if (c == '\b')
-            QTest::keyClick(w, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(w, QString(c));
-    }
-}
-
-// A complete answer of the right length that is wrong.
-QString wrongAnswer(int right)
-{
-    QString text = QString::number(right);
-    text.back() = QChar('0' + (text.back().digitValue() + 1) % 10);
-    return text;
-}
-
-// Neste, then the second's wait.
-void next(TRegne1 *w)
-{
-    QTest::keyClick(w, Qt::Key_PageDown);
-    w->T_UpdatePageTimer();
-}
-
-QString mark(TRegne1 *w) { return w->JA->isVisible() ? "JA" : w->NEI->isVisible() ? "NEI" : ""; }
+using answering::mark;
+using answering::next;
+using answering::type;
+using answering::wrongAnswer;
 
 } // namespace
 

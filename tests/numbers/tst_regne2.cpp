@@ -1,3 +1,4 @@
+#include "AnswerKeys.h"
 #include "Program.h"
 #include "RecordingPrinters.h"
 #include "Pdf.h"
@@ -59,31 +60,12 @@ TRegne2 *openWindow(Program &p)
     return w;
 }
 
-void next(TRegne2 *w)
-{
-    QTest::keyClick(w, Qt::Key_PageDown);
-    w->T_UpdatePageTimer();
-}
-
-QString wrongAnswer(int right)
-{
-    QString text = QString::number(right);
-    text.back() = QChar('0' + (text.back().digitValue() + 1) % 10);
-    return text;
-}
+using answering::mark;
+using answering::next;
+using answering::wrongAnswer;
 
 // Types into the answer field as the pupil does.
-void type(TRegne2 *w, const QString &keys)
-{
-    for (QChar c : keys) {
-        if (c == '\b')
-            QTest::keyClick(w->X, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(w->X, QString(c));
-    }
-}
-
-QString mark(TRegne2 *w) { return w->JA->isVisible() ? "JA" : w->NEI->isVisible() ? "NEI" : ""; }
+void type(TRegne2 *w, const QString &keys) { answering::type(w->X, keys); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "Pdf.h"
 #include "Program.h"
 
 #include "shell/CaptionPanel.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -26,6 +26,7 @@ private slots:
     void typedKeys();
     void keyMap_data();
     void keyMap();
+    void enterPressesOnlyAFocusedButton();
     void numberSound_data();
     void numberSound();
     void sheet_data();
@@ -214,6 +215,22 @@ void TestTallene::keyMap()
     QTEST(p.sound.beeps, "beeps");
 }
 
+// Enter presses the focused button; away from a button it is no digit.
+void TestTallene::enterPressesOnlyAFocusedButton()
+{
+    Program p;
+    TFTallene *w = openWindow(p);
+    w->showSheet(5);
+    w->Neste->setFocus();
+    QTest::keyClick(w->Neste, Qt::Key_Return);
+    QCOMPARE(w->Tallet, 6);
+    QCOMPARE(p.sound.beeps, 0);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(w->Tallet, 6);
+    QCOMPARE(p.sound.beeps, 1);
+}
+
 void TestTallene::numberSound_data()
 {
     QTest::addColumn<int>("number");
@@ -386,10 +403,7 @@ void TestTallene::sheetAsPdfKeepsItsText()
     w->Utskrift1->OK->click();
     const QString file = p.documents.filePath("Kvistum/Tallet 13.pdf");
     QVERIFY(QFile::exists(file));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {file, "-"});
-    QVERIFY(pdftotext.waitForFinished());
-    QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified(), QString("13"));
+    QCOMPARE(pdf::text(pdf::file(file)).simplified(), QString("13"));
 }
 
 QTEST_MAIN(TestTallene)

@@ -1,3 +1,4 @@
+#include "ContentFiles.h"
 #include "Program.h"
 
 #include "app/ExerciseWindows.h"
@@ -30,17 +31,10 @@ QByteArray letterFile(int pages)
         const QString letter = Alphabet.at(k);
         lines << QStringLiteral("%1;%1ord;%2;%3").arg(letter, k % 2 ? "hoy.svg" : "bred.svg", letter.toLower());
     }
-    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    return testfiles::listFile(lines);
 }
 
-QByteArray svg(int width, int height)
-{
-    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %2'>"
-                          "<rect width='%1' height='%2' fill='red'/></svg>")
-        .arg(width)
-        .arg(height)
-        .toUtf8();
-}
+using testfiles::svg;
 
 // A program whose letters window was made on `file` (none: no file at all).
 struct Fixture {

@@ -1,3 +1,4 @@
+#include "ContentFiles.h"
 #include "Program.h"
 #include "VirtualTime.h"
 
@@ -19,28 +20,15 @@
 
 namespace {
 
-// A word file as a teacher saves it: UTF-8 with a byte-order mark, CRLF.
-QByteArray wordFile(const QStringList &lines)
-{
-    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
-
-// Pictures whose own proportions the window fits: wide, tall and square.
-QByteArray svg(int width, int height)
-{
-    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %2'>"
-                          "<rect width='%1' height='%2' fill='red'/></svg>")
-        .arg(width)
-        .arg(height)
-        .toUtf8();
-}
+using testfiles::listFile;
+using testfiles::svg;
 
 // A program whose read-words window has LeseOrd1.txt = `words`, every letter
 // and word sound it may ask for, and three pictures.
 struct Fixture {
     explicit Fixture(const QStringList &words, QSize screen = QSize(1024, 768)) : p(screen)
     {
-        p.write(QStringLiteral("LeseOrd1.txt"), wordFile(words));
+        p.write(QStringLiteral("LeseOrd1.txt"), listFile(words));
         QStringList letters{"ae", "oe", "aa"};
         for (char letter = 'a'; letter <= 'z'; ++letter)
             letters << QString(QChar(letter));
@@ -463,7 +451,7 @@ void TestLeseOrd::pronunciationAndOrderStoredAtOnce()
 void TestLeseOrd::levelChangeRestartsTheWindow()
 {
     Fixture f({"SOL;bred.svg;sol", "MUS;bred.svg;mus"});
-    f.p.write(QStringLiteral("LeseOrd2.txt"), wordFile({"HUS;hoy.svg;hus"}));
+    f.p.write(QStringLiteral("LeseOrd2.txt"), listFile({"HUS;hoy.svg;hus"}));
     f.p.main->LeseOrd_Rekkefolge = 1;
     f.open();
     f.next();

@@ -1,3 +1,4 @@
+#include "ContentFiles.h"
 #include "Program.h"
 #include "VirtualTime.h"
 
@@ -17,10 +18,7 @@
 
 namespace {
 
-QByteArray textFile(const QStringList &lines)
-{
-    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
+using testfiles::listFile;
 
 const QString Mannen = QStringLiteral("Mannen går tur med hunden sin.;hund.svg;mannen gaar tur med hunden sin");
 const QString Eleven = QStringLiteral("a b c d e f g h i j k;hund.svg;a b c d e f g h i j k");
@@ -29,7 +27,7 @@ const QString Eleven = QStringLiteral("a b c d e f g h i j k;hund.svg;a b c d e 
 struct Fixture {
     explicit Fixture(const QStringList &sentences, QSize screen = QSize(1024, 768)) : p(screen)
     {
-        p.write(QStringLiteral("LeseSetn.txt"), textFile(sentences));
+        p.write(QStringLiteral("LeseSetn.txt"), listFile(sentences));
         writeSounds(sentences);
         p.main->StoreBokstaver = 0; // the sentences as written, unless a test says "store"
         p.write(QStringLiteral("Figurer/hund.svg"),
@@ -157,7 +155,7 @@ void TestLeseSetn::layoutOn1024x768()
     QFETCH(QRect, p1);
     QFETCH(int, font);
     Fixture f({Mannen});
-    f.p.write(QStringLiteral("Setninger2.txt"), textFile({Mannen}));
+    f.p.write(QStringLiteral("Setninger2.txt"), listFile({Mannen}));
     f.p.main->LeseSetn_Nivaa = level;
     f.open();
     TFLeseSetn *w = f.w;
@@ -244,7 +242,7 @@ void TestLeseSetn::readingWordByWord()
 void TestLeseSetn::nesteLevelAndCloseStopTheReading()
 {
     Fixture f({Mannen, "Sola er gul.;hund.svg;sola er gul"});
-    f.p.write(QStringLiteral("Setninger2.txt"), textFile({Mannen}));
+    f.p.write(QStringLiteral("Setninger2.txt"), listFile({Mannen}));
     f.p.main->LeseSetn_Rekkefolge = 1;
     f.open();
     VirtualTime time = clockFor(f);
@@ -400,7 +398,7 @@ void TestLeseSetn::levelKeys()
     QFETCH(int, key);
     QFETCH(bool, switches);
     Fixture f({Mannen});
-    f.p.write(QStringLiteral("Setninger2.txt"), textFile({"Sola er gul.;hund.svg;sola er gul"}));
+    f.p.write(QStringLiteral("Setninger2.txt"), listFile({"Sola er gul.;hund.svg;sola er gul"}));
     f.writeSounds({"Sola er gul.;hund.svg;sola er gul"});
     f.p.main->LeseSetn_Nivaa = level;
     f.open();

@@ -1,11 +1,10 @@
+#include "Pdf.h"
 #include "platform/Rounding.h"
 #include "reading/LetterSheets.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,22 +69,6 @@ QPair<int, int> rowsWith(const QImage &image, QColor colour, QRect within = QRec
                 break;
             }
     return {first, last};
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("(%1 failed)").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The page size pdfinfo reports, in points (A4 is 595 × 842).
-QSize pdfPageSize(const QString &info)
-{
-    const auto match = QRegularExpression("Page size: +([\\d.]+) x ([\\d.]+) pts").match(info);
-    return match.hasMatch() ? QSize(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble())) : QSize();
 }
 
 // Writes a sheet to a one-page A4 PDF at 600 dots an inch, as a print job would.
@@ -206,13 +189,13 @@ void TestLetterSheets::pdfText()
     const QString sheet = writePdf(dir.filePath("tavle.pdf"), QPageLayout::Landscape, [](QPainter &p, QSize size) {
         paintLetterBoard(p, size, board());
     });
-    const QString letterInfo = run("pdfinfo", {letter});
-    QCOMPARE(pdfPageSize(letterInfo), QSize(595, 842));
-    QCOMPARE(run("pdftotext", {letter, "-"}).simplified(), "A APE");
-    const QString sheetInfo = run("pdfinfo", {sheet});
-    QCOMPARE(pdfPageSize(sheetInfo), QSize(842, 595));
-    QVERIFY(sheetInfo.contains(QRegularExpression("Pages: +1\\b")));
-    const QString text = run("pdftotext", {sheet, "-"}).simplified();
+    const QByteArray letterPdf = pdf::file(letter);
+    QCOMPARE(pdf::pageSize(letterPdf), QSize(595, 842));
+    QCOMPARE(pdf::text(letterPdf).simplified(), "A APE");
+    const QByteArray sheetPdf = pdf::file(sheet);
+    QCOMPARE(pdf::pageSize(sheetPdf), QSize(842, 595));
+    QCOMPARE(pdf::pageCount(sheetPdf), 1);
+    const QString text = pdf::text(sheetPdf).simplified();
     QCOMPARE(text, "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z Æ Ø Å");
 }
 

@@ -49,16 +49,11 @@ void paintTopBar(QPainter &painter, QSize page)
 PageFacts pdfFacts(const QString &path)
 {
     PageFacts facts;
-    const std::optional<QString> info = run(QStringLiteral("pdfinfo"), {path});
-    if (!info)
+    const QByteArray written = pdf::file(path);
+    facts.pages = pdf::pageCount(written);
+    const QImage page = pdf::firstPage(written, 10);
+    if (page.isNull())
         return facts;
-    for (const QString &line : info->split('\n'))
-        if (line.startsWith("Pages:"))
-            facts.pages = line.simplified().split(' ').value(1).toInt();
-    const QString picture = path + QStringLiteral("-page");
-    if (!run(QStringLiteral("pdftoppm"), {"-r", "10", "-gray", "-f", "1", "-l", "1", "-singlefile", path, picture}))
-        return facts;
-    const QImage page(picture + QStringLiteral(".pgm"));
     QRect dark;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)

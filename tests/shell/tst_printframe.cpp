@@ -1,3 +1,4 @@
+#include "Pdf.h"
 #include "Program.h"
 
 #include "shell/ExerciseWindow.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -66,28 +66,6 @@ struct Fixture {
     Program p;
     SheetWindow w;
 };
-
-// Page count and size in points of a PDF, as pdfinfo reads them.
-struct PdfInfo {
-    int pages = 0;
-    QSizeF size;
-};
-
-PdfInfo pdfInfo(const QString &path)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    PdfInfo info;
-    for (const QString &line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
-        const QStringList words = line.simplified().split(' ');
-        if (line.startsWith("Pages:"))
-            info.pages = words.value(1).toInt();
-        else if (line.startsWith("Page size:"))
-            info.size = QSizeF(words.value(2).toDouble(), words.value(4).toDouble());
-    }
-    return info;
-}
 
 } // namespace
 
@@ -344,18 +322,18 @@ void TestPrintFrame::pdfFilesWithoutAPrinter()
     const QString folder = p.documents.filePath("Kvistum");
     QCOMPARE(p.messages.infos.size(), 1);
     QVERIFY(p.messages.infos.first().contains(folder));
-    PdfInfo info = pdfInfo(folder + "/Tallet 7.pdf");
-    QCOMPARE(info.pages, 2);
-    QVERIFY(info.size.width() < info.size.height());
+    QByteArray written = pdf::file(folder + "/Tallet 7.pdf");
+    QCOMPARE(pdf::pageCount(written), 2);
+    QVERIFY(pdf::pageSize(written).width() < pdf::pageSize(written).height());
     QVERIFY(painted.width() < painted.height());
 
     Sheet landscape = portrait;
     landscape.name = "Bokstavtavle";
     landscape.orientation = QPageLayout::Landscape;
     QVERIFY(printer.print(landscape, 1));
-    info = pdfInfo(folder + "/Bokstavtavle.pdf");
-    QCOMPARE(info.pages, 1);
-    QVERIFY(info.size.width() > info.size.height());
+    written = pdf::file(folder + "/Bokstavtavle.pdf");
+    QCOMPARE(pdf::pageCount(written), 1);
+    QVERIFY(pdf::pageSize(written).width() > pdf::pageSize(written).height());
     QVERIFY(painted.width() > painted.height());
     QVERIFY(printer.print(portrait, 1));
     QVERIFY(QFile::exists(folder + "/Tallet 7 (2).pdf"));

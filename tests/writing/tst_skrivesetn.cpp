@@ -1,3 +1,4 @@
+#include "ContentFiles.h"
 #include "Program.h"
 #include "VirtualTime.h"
 
@@ -20,10 +21,7 @@ using writing::PlaceState;
 
 namespace {
 
-QByteArray textFile(const QStringList &lines)
-{
-    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
+using testfiles::listFile;
 
 const QString Sola = QStringLiteral("Sola er gul.;sol.svg;sola er gul");
 const QString Per = QStringLiteral("Mor og Per går.;sol.svg;mor og per gaar");
@@ -32,7 +30,7 @@ const QString Per = QStringLiteral("Mor og Per går.;sol.svg;mor og per gaar");
 struct Fixture {
     explicit Fixture(const QStringList &sentences, QSize screen = QSize(1024, 768)) : p(screen)
     {
-        p.write(QStringLiteral("SkriveSetn.txt"), textFile(sentences));
+        p.write(QStringLiteral("SkriveSetn.txt"), listFile(sentences));
         writeSounds(sentences);
         p.main->StoreBokstaver = 0; // the sentences as written, unless a test says "store"
         p.write(QStringLiteral("Figurer/sol.svg"),
@@ -141,7 +139,7 @@ void TestSkriveSetn::layoutOn1024x768()
     QFETCH(QRect, p1);
     QFETCH(int, font);
     Fixture f({Sola});
-    f.p.write(QStringLiteral("Setninger2.txt"), textFile({Sola}));
+    f.p.write(QStringLiteral("Setninger2.txt"), listFile({Sola}));
     f.p.main->SkriveSetn_Nivaa = level;
     f.open();
     TFSkriveSetn *w = f.w;
@@ -378,7 +376,7 @@ void TestSkriveSetn::caseSwitchReadsAndHidesTheSameSentence()
 void TestSkriveSetn::nesteCloseAndLevelStopTheTimers()
 {
     Fixture f({Sola, Per});
-    f.p.write(QStringLiteral("Setninger2.txt"), textFile({Per}));
+    f.p.write(QStringLiteral("Setninger2.txt"), listFile({Per}));
     f.open();
     f.next();
     f.w->LesClick();
