@@ -118,7 +118,8 @@ QString findEspeak()
 
 int makeSounds(const QString &appDir, const QString &espeak, QTextStream &out)
 {
-    const QList<content::MissingSound> missing = content::checkContent(appDir).missingSounds;
+    const QList<content::MissingSound> missing =
+        content::checkContent(appDir, content::MissingSoundList::Fill).missingSounds;
     if (missing.isEmpty()) {
         out << "Ingen lyder mangler i " << appDir << ".\n";
         return 0;
@@ -147,7 +148,7 @@ int makeSounds(const QString &appDir, const QString &espeak, QTextStream &out)
             out << "Kunne ikke lage " << name << ": " << failure << '\n';
         }
     }
-    const qsizetype left = content::checkContent(appDir).missingSounds.size();
+    const qsizetype left = content::checkContent(appDir, content::MissingSoundList::Fill).missingSounds.size();
     out << made << (made == 1 ? " lyd laget" : " lyder laget");
     if (left)
         out << ", " << left << " mangler fortsatt.\n";

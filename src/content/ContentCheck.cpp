@@ -68,7 +68,10 @@ enum class Use { Read, Picture, Sound };
 class Checker
 {
 public:
-    explicit Checker(const QString &appDir) : m_appDir(appDir), m_paths(appDir) {}
+    Checker(const QString &appDir, MissingSoundList missing)
+        : m_appDir(appDir), m_paths(appDir), m_listMissing(missing == MissingSoundList::Fill)
+    {
+    }
 
     ContentReport run();
 
@@ -112,6 +115,7 @@ private:
     QSet<size_t> m_reported;
     QSet<size_t> m_used;
     QHash<QString, int> m_perList; // findings counted against each list
+    bool m_listMissing;
 };
 
 ContentReport Checker::run()
@@ -376,7 +380,8 @@ void Checker::requireLetterSounds(const QString &caption, const Where &where)
 // Each sound is asked for once (see firstUse), so the list needs no check of its own.
 void Checker::requireSound(const QString &fileName, const MissingSound &sound, const Where &where)
 {
-    if (!requireFile(fileName, sound.path, where, Use::Sound) && isPlainName(fileName))
+    const bool there = requireFile(fileName, sound.path, where, Use::Sound);
+    if (!there && m_listMissing && isPlainName(fileName))
         m_report.missingSounds.append(sound);
 }
 
@@ -476,9 +481,9 @@ QString ContentReport::text() const
     return text;
 }
 
-ContentReport checkContent(const QString &appDir)
+ContentReport checkContent(const QString &appDir, MissingSoundList missing)
 {
-    return Checker(QDir::cleanPath(appDir)).run();
+    return Checker(QDir::cleanPath(appDir), missing).run();
 }
 
 } // namespace content

@@ -25,7 +25,10 @@ struct MissingSound {
 
 struct ContentReport {
     QList<Finding> findings;
-    QList<MissingSound> missingSounds; // each path once, in the order first asked for
+    // Each path once, in the order first asked for; filled only when asked
+    // for (making the sounds), as a list naming 200 000 sounds would cost
+    // the check tens of megabytes.
+    QList<MissingSound> missingSounds;
     // Findings counted but not listed: each list shows at most
     // MaxFindingsPerList, so a folder of any size gives a report to read.
     qsizetype unlisted = 0;
@@ -46,6 +49,7 @@ struct ContentReport {
 // or not in the expected encoding. Every file is looked at once however many
 // lines use it, and what is kept per line is capped, so time and memory stay
 // bounded for lists of any size. Only reads: nothing in the folder is written.
-ContentReport checkContent(const QString &appDir);
+enum class MissingSoundList { Skip, Fill };
+ContentReport checkContent(const QString &appDir, MissingSoundList missing = MissingSoundList::Skip);
 
 } // namespace content

@@ -291,6 +291,10 @@ void TestContentCheck::reportsMissingFolderOnce()
     const ContentReport report = content::checkContent(m_app);
     QCOMPARE(report.findings.size(), 1);
     QCOMPARE(report.findings.first().text(), "LydFiler: mappen finnes ikke");
+    // The sounds to make are listed only for making them: a list naming
+    // 200 000 of them must not cost the check their names.
+    QVERIFY(report.missingSounds.isEmpty());
+    QVERIFY(!content::checkContent(m_app, content::MissingSoundList::Fill).missingSounds.isEmpty());
 }
 
 void TestContentCheck::reportsMissingProgramFolder()

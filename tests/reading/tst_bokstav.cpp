@@ -61,6 +61,16 @@ struct Fixture {
         p.messages.clear();
     }
 
+    // Skriv, "Alle sidene", OK, and `ticks` sheets printed.
+    void printAll(int ticks)
+    {
+        w->Skriv->click();
+        w->Utskrift1->RG1->setItemIndex(1);
+        w->Utskrift1->OK->click();
+        for (int tick = 0; tick < ticks; ++tick)
+            w->Utskrift1->T_PrintAllTimer();
+    }
+
     // The page asked for, shown when its 20 ms are up.
     void settle()
     {
@@ -459,9 +469,7 @@ void TestBokstav::printAllPages()
     f.open();
     QTest::keyClicks(f.w, "k");
     f.settle();
-    f.w->Skriv->click();
-    f.w->Utskrift1->RG1->setItemIndex(1);
-    f.w->Utskrift1->OK->click();
+    f.printAll(0);
     QCOMPARE(f.w->Utskrift1->pos(), QPoint(5, 5));
     for (int tick = 0; tick < TFBokstav::Letters; ++tick) {
         QCOMPARE(f.w->Label1->text(), Alphabet.at(tick));
@@ -477,10 +485,7 @@ void TestBokstav::pagingIsRefusedWhileAllPrint()
 {
     Fixture f;
     f.open();
-    f.w->Skriv->click();
-    f.w->Utskrift1->RG1->setItemIndex(1);
-    f.w->Utskrift1->OK->click();
-    f.w->Utskrift1->T_PrintAllTimer();
+    f.printAll(1);
     QCOMPARE(f.w->PageIndx, 1);
     const QList<std::function<void()>> refused{
         [&] { f.w->Neste->click(); },
@@ -518,11 +523,7 @@ void TestBokstav::avbrytAndClosingStopPrinting()
     QFETCH(int, modifiers);
     Fixture f;
     f.open();
-    f.w->Skriv->click();
-    f.w->Utskrift1->RG1->setItemIndex(1);
-    f.w->Utskrift1->OK->click();
-    f.w->Utskrift1->T_PrintAllTimer();
-    f.w->Utskrift1->T_PrintAllTimer();
+    f.printAll(2);
     if (key)
         QTest::keyClick(f.w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     else
