@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 
 // The digital display of the clock windows: red bold digits on a black panel
 // with a sunken bevel. When a new text differs from the old in a few digits
@@ -22,11 +24,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Where the text starts on its baseline: centred in the bevel.
     QPoint origin(const QString &text) const;
+    // How far a glyph may reach past its advance, on either side.
+    int reach() const;
+    // The character drawn in red on a transparent ground, `reach()` wide on
+    // each side of its advance and the font's height high; made once per font.
+    const QImage &glyph(QChar c);
 
     QString m_text;
+    QHash<QChar, QImage> m_glyphs;
 };

@@ -8,6 +8,7 @@
 #include "shell/Widgets.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QLocale>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void layout();
     void liveClockWithSeconds();
     void aNewSecondPaintsOnlyItsDigits();
+    void digitsLookAsDrawnText();
     void firstCountFromMidnight();
     void countPassesMidnight();
     void nesteAlwaysMovesTheTime();
@@ -363,6 +365,49 @@ void TestDigital::keyMap()
         QTest::keyClick(w, Qt::Key_F1);
         QCOMPARE(p.main->helpWindow(3)->Side, 2);
     }
+}
+
+// The display copies each character from an image drawn once; the digits
+// must come out as the text drawn directly would, in place and in red.
+void TestDigital::digitsLookAsDrawnText()
+{
+    DigitalDisplay display(nullptr);
+    display.resize(517, 215);
+    display.setPointSize(70);
+    const QString text = QStringLiteral("13:50.07");
+    display.showText(text);
+    const QImage shown = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage drawn(shown.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    painter.setFont(display.font());
+    painter.setPen(Qt::red);
+    const QFontMetrics metrics(display.font());
+    const QRect inside = display.contentsRect();
+    painter.drawText(inside.x() + (inside.width() - metrics.horizontalAdvance(text)) / 2,
+                     inside.y() + (inside.height() - metrics.height()) / 2 + metrics.ascent(), text);
+    painter.end();
+
+    // Whole pixels per character against the text's own fractional
+    // positions: edges may move by a pixel, nothing more.
+    const auto redPart = [&](const QImage &image, QRect *box) {
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qRed(image.pixel(x, y)) > 128) {
+                    ++count;
+                    *box |= QRect(x, y, 1, 1);
+                }
+        return count;
+    };
+    QRect shownBox, drawnBox;
+    const int shownRed = redPart(shown, &shownBox), drawnRed = redPart(drawn, &drawnBox);
+    QVERIFY2(drawnRed > 5000, qPrintable(QString::number(drawnRed)));
+    QVERIFY2(std::abs(shownRed - drawnRed) * 50 < drawnRed, qPrintable(QStringLiteral("%1 %2").arg(shownRed).arg(drawnRed)));
+    for (int edge : {shownBox.left() - drawnBox.left(), shownBox.right() - drawnBox.right(),
+                     shownBox.top() - drawnBox.top(), shownBox.bottom() - drawnBox.bottom()})
+        QVERIFY(std::abs(edge) <= 1);
 }
 
 QTEST_MAIN(TestDigital)
