@@ -69,7 +69,7 @@ class Checker
 {
 public:
     Checker(const QString &appDir, MissingSoundList missing)
-        : m_appDir(appDir), m_paths(appDir), m_listMissing(missing == MissingSoundList::Fill)
+        : m_appDir(appDir), m_paths(appDir, ContentPaths::Lookup::Snapshot), m_listMissing(missing == MissingSoundList::Fill)
     {
     }
 
@@ -115,6 +115,7 @@ private:
     QSet<size_t> m_reported;
     QSet<size_t> m_used;
     QHash<QString, int> m_perList; // findings counted against each list
+    QHash<QString, bool> m_isFolder; // whether each folder of a missing file is one
     bool m_listMissing;
 };
 
@@ -417,8 +418,10 @@ bool Checker::requireFile(const QString &fileName, const QString &path, const Wh
     const QString usedIn = where.file.isEmpty()
         ? QString()
         : QStringLiteral(" (brukt i %1, linje %2)").arg(where.file).arg(where.line);
+    // The folder's listing answers for a missing file, so that 200 000
+    // missing names cost no look-up each.
     const QFileInfo info(path);
-    if (info.isFile()) {
+    if (m_paths.exists(path) && info.isFile()) {
         if (use == Use::Picture && pictures::Picture::load(path).isNull())
             add({shown(path)}, QStringLiteral("bildet kan ikke vises: filen er tom, ødelagt eller ikke et bilde")
                                    + usedIn, where.file);
@@ -429,7 +432,10 @@ bool Checker::requireFile(const QString &fileName, const QString &path, const Wh
         return true;
     }
     const QString folder = info.path();
-    const bool folderMissing = !QFileInfo(folder).isDir();
+    auto isFolder = m_isFolder.find(folder);
+    if (isFolder == m_isFolder.end())
+        isFolder = m_isFolder.insert(folder, QFileInfo(folder).isDir());
+    const bool folderMissing = !*isFolder;
     const QString missing = folderMissing ? folder : path;
     const size_t hash = qHash(missing, 0);
     if (m_reported.contains(hash))

@@ -44,8 +44,8 @@ bool isPlainName(const QString &name)
     });
 }
 
-ContentPaths::ContentPaths(QString appDir)
-    : m_appDir(std::move(appDir))
+ContentPaths::ContentPaths(QString appDir, Lookup lookup)
+    : m_appDir(std::move(appDir)), m_lookup(lookup)
 {
 }
 
@@ -100,6 +100,14 @@ QString ContentPaths::help(const QString &name) const
     return inFolder(HelpFolder, name + QStringLiteral(".hlp"));
 }
 
+bool ContentPaths::exists(const QString &path) const
+{
+    if (m_lookup == Lookup::Live)
+        return QFileInfo::exists(path);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 && listing(path.left(slash)).existing.contains(path.mid(slash + 1));
+}
+
 QString ContentPaths::inFolder(const QString &folder, const QString &name) const
 {
     const QString dir = folder.isEmpty() ? m_appDir : resolve(m_appDir, folder);
@@ -111,7 +119,7 @@ QString ContentPaths::inFolder(const QString &folder, const QString &name) const
 QString ContentPaths::resolve(const QString &dir, const QString &name) const
 {
     const QString exact = dir + u'/' + name;
-    if (QFileInfo::exists(exact))
+    if (m_lookup == Lookup::Snapshot ? listing(dir).existing.contains(name) : QFileInfo::exists(exact))
         return exact;
     const QString real = listing(dir).byFoldedName.value(name.toCaseFolded());
     return real.isEmpty() ? exact : dir + u'/' + real;
@@ -119,20 +127,27 @@ QString ContentPaths::resolve(const QString &dir, const QString &name) const
 
 const ContentPaths::Listing &ContentPaths::listing(const QString &dir) const
 {
+    const bool snapshot = m_lookup == Lookup::Snapshot;
+    if (snapshot)
+        if (const auto found = m_listings.constFind(dir); found != m_listings.cend())
+            return *found;
     // A folder's modification time changes whenever a file in it is added,
     // removed or renamed, which is all a listing records.
-    const QDateTime modified = QFileInfo(dir).lastModified();
+    const QDateTime modified = snapshot ? QDateTime() : QFileInfo(dir).lastModified();
     Listing &cached = m_listings[dir];
-    if (cached.modified == modified) // a missing folder stays empty
+    if (!snapshot && cached.modified == modified) // a missing folder stays empty
         return cached;
 
-    cached = Listing{modified, {}};
-    const QStringList names = QDir(dir).entryList(
+    cached = Listing{modified, {}, {}};
+    const QFileInfoList entries = QDir(dir).entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &real : names) {
+    for (const QFileInfo &entry : entries) {
+        const QString real = entry.fileName();
         const QString folded = real.toCaseFolded();
         if (!cached.byFoldedName.contains(folded)) // of two case twins, the first in order wins
             cached.byFoldedName.insert(folded, real);
+        if (snapshot && entry.exists())
+            cached.existing.insert(real);
     }
     return cached;
 }

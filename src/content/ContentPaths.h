@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace content {
@@ -35,7 +36,20 @@ bool isPlainName(const QString &name);
 class ContentPaths
 {
 public:
-    explicit ContentPaths(QString appDir);
+    // How a folder's files are looked up.
+    enum class Lookup {
+        // Each look-up asks the file system, so files added, removed or
+        // renamed while the program runs are seen at once.
+        Live,
+        // Each folder is listed once, at its first use, and that listing
+        // answers every later look-up in it without a call to the file
+        // system: for one pass over a folder that does not change meanwhile
+        // (checking the content), where a list of 200 000 names would
+        // otherwise cost several look-ups each.
+        Snapshot,
+    };
+
+    explicit ContentPaths(QString appDir, Lookup lookup = Lookup::Live);
 
     QString appDir() const { return m_appDir; }
 
@@ -59,10 +73,17 @@ public:
     // Hjelp/<name>.hlp
     QString help(const QString &name) const;
 
+    // Whether a path given above names an existing file or folder
+    // (QFileInfo::exists); with Lookup::Snapshot, as its folder was listed.
+    bool exists(const QString &path) const;
+
 private:
     struct Listing {
         QDateTime modified;
         QHash<QString, QString> byFoldedName; // case-folded name -> real name
+        // Snapshot only: the names QFileInfo::exists() is true for (every
+        // entry but a link to nothing).
+        QSet<QString> existing;
     };
 
     QString inFolder(const QString &folder, const QString &name) const;
@@ -70,6 +91,7 @@ private:
     const Listing &listing(const QString &dir) const;
 
     QString m_appDir;
+    Lookup m_lookup;
     mutable QHash<QString, Listing> m_listings;
 };
 

@@ -13,6 +13,7 @@
 using content::ContentPaths;
 using PathOf = std::function<QString(const ContentPaths &)>;
 Q_DECLARE_METATYPE(PathOf)
+Q_DECLARE_METATYPE(ContentPaths::Lookup)
 
 namespace {
 
@@ -35,6 +36,7 @@ private slots:
     void namingRules();
     void unsafeNamesNameNoFile_data();
     void unsafeNamesNameNoFile();
+    void findsNamesInAnyLetterCase_data();
     void findsNamesInAnyLetterCase();
     void seesFilesAddedLater();
 };
@@ -122,8 +124,16 @@ void TestContentPaths::unsafeNamesNameNoFile()
     QVERIFY(!QFileInfo::exists(path));
 }
 
+void TestContentPaths::findsNamesInAnyLetterCase_data()
+{
+    QTest::addColumn<ContentPaths::Lookup>("lookup");
+    QTest::newRow("live") << ContentPaths::Lookup::Live;
+    QTest::newRow("snapshot") << ContentPaths::Lookup::Snapshot;
+}
+
 void TestContentPaths::findsNamesInAnyLetterCase()
 {
+    QFETCH(ContentPaths::Lookup, lookup);
     QTemporaryDir app;
     QVERIFY(QDir(app.path()).mkpath("FIGURER"));
     QVERIFY(QDir(app.path()).mkpath("LydFiler"));
@@ -132,13 +142,23 @@ void TestContentPaths::findsNamesInAnyLetterCase()
     touch(app.filePath("LydFiler/b1.wav"));
     touch(app.filePath("LydFiler/B1.wav"));
     touch(app.filePath("leseord1.txt"));
+    // A link to nothing does not exist, so its case twin is found instead.
+    touch(app.filePath("LydFiler/A2.wav"));
+    QVERIFY(QFile::link(app.filePath("nowhere.wav"), app.filePath("LydFiler/a2.wav")));
 
-    const ContentPaths paths(app.path());
+    const ContentPaths paths(app.path(), lookup);
     QCOMPARE(paths.picture("hus.wmf"), app.filePath("FIGURER/Hus.WMF"));
+    QCOMPARE(paths.letterSound("A", 0), app.filePath("LydFiler/A2.wav"));
     QCOMPARE(paths.letterSound("Ø", 1), app.filePath("LydFiler/OE1.wav"));
     QCOMPARE(paths.letterSound("B", 1), app.filePath("LydFiler/b1.wav")); // the exact name first
     QCOMPARE(paths.list("LeseOrd1.txt"), app.filePath("leseord1.txt"));
     QCOMPARE(paths.picture("bil.wmf"), app.filePath("FIGURER/bil.wmf")); // missing: plain join
+
+    QVERIFY(paths.exists(app.filePath("LydFiler/b1.wav")));
+    QVERIFY(paths.exists(app.filePath("LydFiler")));
+    QVERIFY(!paths.exists(app.filePath("LydFiler/a2.wav")));
+    QVERIFY(!paths.exists(app.filePath("FIGURER/bil.wmf")));
+    QVERIFY(!paths.exists(app.filePath("Hjelp/Lese1.hlp")));
 }
 
 void TestContentPaths::seesFilesAddedLater()
