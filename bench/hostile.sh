@@ -3,8 +3,8 @@
 # runs tst_hostile once per kind of content, in the build given (a Release
 # build with -DKVISTUM_TESTS=ON -DKVISTUM_BENCH=ON for figures that mean
 # anything), and prints each window's slowest event (opening it, a click, a
-# key, a timer tick, with everything the event set off) and the peak memory
-# of the run.
+# key, a timer tick, with everything the event set off), how long opening it
+# once more then takes, and the peak memory of the run.
 #
 #   bench/hostile.sh BUILD_DIR [KIND...]
 set -euo pipefail

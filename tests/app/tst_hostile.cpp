@@ -72,9 +72,15 @@ void TestHostile::everyWindowTakesHostileContent()
             const int tag = tasks::tag(theme, index);
             const QString failure = monkey.drive(tag, 20);
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
-            if (print)
-                qInfo("%s, task %d (%s): slowest event %.1f ms (%s)", qPrintable(kind), tag,
-                      program.main->exercise(tag)->metaObject()->className(), slowest / 1e6, qPrintable(slowestWhat));
+            if (!print)
+                continue;
+            const qint64 slowestOfRun = slowest;
+            const QString slowestWhatOfRun = slowestWhat;
+            slowest = 0;
+            QVERIFY(monkey.drive(tag, 0).isEmpty()); // opened once more, and closed
+            qInfo("%s, task %d (%s): slowest event %.1f ms (%s), opened again in %.1f ms", qPrintable(kind), tag,
+                  program.main->exercise(tag)->metaObject()->className(), slowestOfRun / 1e6,
+                  qPrintable(slowestWhatOfRun), slowest / 1e6);
         }
 
     // A box the teacher can read: a few lines, not one per bad line.

@@ -20,6 +20,8 @@ private slots:
     void flagsDoubtfulEncoding();
     void refusesWhatIsNotAListFile();
     void readsUpToTheSizeLimit();
+    void keepsTheLinesOfAnUnchangedFile();
+    void keepsOnlyTheListsReadLast();
 
 private:
     QTemporaryDir m_dir;
@@ -42,6 +44,10 @@ void TestTextFile::decodes_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{} << W;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF\x62l\xC3\xA5\r\n\xE2\x82\xAC")
                                     << QStringList{"blå", "€"} << TextEncoding::Utf8;
+    QTest::newRow("a mark at the start of a later line is kept")
+            << QByteArray("\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b") << QStringList{"a", QChar(0xFEFF) + QStringLiteral("b")} << TextEncoding::Utf8;
+    QTest::newRow("a second mark at the start is dropped")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\nb") << QStringList{"a", "b"} << TextEncoding::Utf8;
     QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\xE5\x00\r\x00\n\x00x\x00", 10)
                                << QStringList{"å", "x"} << TextEncoding::Utf16LE;
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\x00\xF8\x00\n\x20\xAC", 8)
@@ -72,6 +78,7 @@ void TestTextFile::flagsDoubtfulEncoding_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\xFF", 17) << false << true;
     QTest::newRow("broken UTF-8 after BOM") << QByteArray("\xEF\xBB\xBF\x61\xC3") << false << true;
     QTest::newRow("odd UTF-16") << QByteArray("\xFF\xFE\x61\x00\x62", 5) << false << true;
+    QTest::newRow("UTF-8 cut by a line break") << QByteArray("\xEF\xBB\xBF\xC3\r\n\xA5") << false << true;
 }
 
 void TestTextFile::flagsDoubtfulEncoding()
@@ -119,6 +126,74 @@ void TestTextFile::readsUpToTheSizeLimit()
     QString error;
     QVERIFY(!content::readTextLines(path, &error));
     QVERIFY(error.contains("10 MB"));
+}
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList linesOf(const QString &path)
+{
+    return content::readTextLines(path).value_or(QStringList{"(not read)"});
+}
+
+} // namespace
+
+void TestTextFile::keepsTheLinesOfAnUnchangedFile()
+{
+    const QString path = m_dir.filePath("kept.txt");
+    write(path, "a\r\nb\r\n");
+    const auto first = content::readTextLines(path);
+    const auto again = content::readTextLines(path);
+    QVERIFY(first && again);
+    QCOMPARE(*again, (QStringList{"a", "b"}));
+    QVERIFY(again->isSharedWith(*first)); // kept, not decoded again
+
+    // Saved again at once with the same size: its times may well not change.
+    write(path, "c\r\nd\r\n");
+    QCOMPARE(linesOf(path), (QStringList{"c", "d"}));
+    write(path, "c\r\nd\r\ne");
+    QCOMPARE(linesOf(path), (QStringList{"c", "d", "e"}));
+
+    // Gone, or too large: told each time, and read again once mended.
+    QVERIFY(QFile::remove(path));
+    for (int time = 0; time < 2; ++time) {
+        QString error;
+        QVERIFY(!content::readTextLines(path, &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+    }
+    write(path, "c\r\nd\r\ne");
+    QCOMPARE(linesOf(path), (QStringList{"c", "d", "e"}));
+    write(path, QByteArray(content::MaxTextFileSize + 1, 'x'));
+    QVERIFY(!content::readTextLines(path));
+    write(path, "f");
+    QCOMPARE(linesOf(path), QStringList{"f"});
+}
+
+void TestTextFile::keepsOnlyTheListsReadLast()
+{
+    // Each of 350 000 empty lines, which count about 20 MB each against the
+    // 32 MB kept: the second list pushes the first out.
+    QByteArray empties;
+    for (int i = 0; i < 350000; ++i)
+        empties += "\r\n";
+    const QString first = m_dir.filePath("first.txt"), second = m_dir.filePath("second.txt");
+    write(first, empties);
+    write(second, empties);
+
+    const auto read = content::readTextLines(first);
+    QVERIFY(read);
+    QVERIFY(content::readTextLines(first)->isSharedWith(*read));
+    QVERIFY(content::readTextLines(second));
+    const auto reread = content::readTextLines(first);
+    QVERIFY(reread);
+    QCOMPARE(reread->size(), 350000);
+    QVERIFY(!reread->isSharedWith(*read));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

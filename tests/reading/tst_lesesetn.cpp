@@ -135,6 +135,7 @@ private slots:
     void emptyWindow_data();
     void emptyWindow();
     void missingLevelFileGivesAnEmptyWindow();
+    void eachOpeningReadsTheListAsItIsNow();
     void levelKeys_data();
     void levelKeys();
     void nesteTwiceWithin200msBeeps();
@@ -379,6 +380,31 @@ void TestLeseSetn::missingLevelFileGivesAnEmptyWindow()
     f.w->NesteClick();
     QVERIFY(boxes(f.w).isEmpty());
     QCOMPARE(f.p.messages.infos, QStringList{"Kan ikke åpne filen: " + f.p.path(QStringLiteral("Setninger2.txt"))});
+}
+
+void TestLeseSetn::eachOpeningReadsTheListAsItIsNow()
+{
+    Fixture f({Mannen});
+    f.p.main->LeseSetn_Nivaa = 0;
+    f.open();
+    QVERIFY2(sentence(f.w).endsWith("hunden sin."), qPrintable(sentence(f.w)));
+    f.w->close();
+
+    // Edited by the teacher between two openings, to the same size.
+    const QString edited = QString(Mannen).replace("sin", "min");
+    f.writeSounds({edited});
+    f.p.write(QStringLiteral("LeseSetn.txt"), listFile({edited}));
+    f.open();
+    QVERIFY2(sentence(f.w).endsWith("hunden min."), qPrintable(sentence(f.w)));
+    f.w->close();
+
+    QVERIFY(QFile::remove(f.p.path(QStringLiteral("LeseSetn.txt"))));
+    for (int opening = 0; opening < 2; ++opening) {
+        f.w->open();
+        f.w->close();
+    }
+    const QString told = "Kan ikke åpne filen: " + f.p.path(QStringLiteral("LeseSetn.txt"));
+    QCOMPARE(f.p.messages.infos, QStringList({told, told}));
 }
 
 void TestLeseSetn::levelKeys_data()
