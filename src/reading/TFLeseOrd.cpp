@@ -146,9 +146,11 @@ void TFLeseOrd::LoadList(bool tellSkipped)
         const QString word = content::parseWordLine(line).word;
         if (word.isEmpty())
             return content::LineFit::Empty;
-        // Either letter case must fit the boxes.
-        const qsizetype length = std::max(word.size(), word.toLower().size());
-        return length > content::MaxReadWordLength ? content::LineFit::TooLong : content::LineFit::Usable;
+        // Either letter case must fit the boxes; a word too long as written is
+        // not changed in case to find out.
+        const bool tooLong = word.size() > content::MaxReadWordLength
+                || word.toLower().size() > content::MaxReadWordLength;
+        return tooLong ? content::LineFit::TooLong : content::LineFit::Usable;
     });
     ComboList = usable.lines;
     N_Oppg = 0;

@@ -156,8 +156,10 @@ void TFSkriveOrd::LoadList(bool tellSkipped)
             return content::LineFit::Empty;
         if (word.size() < content::MinPictureWordLength)
             return content::LineFit::TooShort;
-        // Either letter case must fit the places ("ß" is "SS" in capitals).
-        if (std::max({word.size(), word.toUpper().size(), word.toLower().size()}) > content::MaxPictureWordLength)
+        // Either letter case must fit the places ("ß" is "SS" in capitals);
+        // a word too long as written is not changed in case to find out.
+        if (word.size() > content::MaxPictureWordLength
+            || std::max(word.toUpper().size(), word.toLower().size()) > content::MaxPictureWordLength)
             return content::LineFit::TooLong;
         return content::LineFit::Usable;
     });

@@ -33,11 +33,13 @@ const QList<WordListChoice> &ordtestLists()
 QList<content::WordListEntry> usableWords(const QStringList &fileLines)
 {
     QList<content::WordListEntry> words;
+    words.reserve(fileLines.size()); // grown a line at a time, a list of 200 000 costs more than its words
     for (const QString &line : content::wordListEntries(fileLines)) {
         content::WordListEntry entry = content::parseWordListEntry(line);
         if (!entry.word.isEmpty() && entry.word.size() <= content::MaxWordListWordLength)
             words.append(std::move(entry));
     }
+    words.squeeze();
     return words;
 }
 
