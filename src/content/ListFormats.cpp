@@ -22,6 +22,12 @@ WordLine parseWordLine(const QString &line)
             int(fields.size())};
 }
 
+QStringView wordOfLine(QStringView line)
+{
+    const qsizetype separator = line.indexOf(u';');
+    return separator < 0 ? line : line.first(separator);
+}
+
 SentenceLine parseSentenceLine(const QString &line, qsizetype codeCharLimit)
 {
     const QStringList fields = line.split(u';');

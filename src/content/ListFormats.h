@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The line formats of the data lists. Every list holds one item per line with
 // fields separated by ";": the item's text first, kept exactly as written,
@@ -45,6 +46,9 @@ struct WordLine {
     int fieldCount = 1;
 };
 WordLine parseWordLine(const QString &line);
+// The word of a word line as parseWordLine gives it, without copying it out:
+// for a pass over every line of a list.
+QStringView wordOfLine(QStringView line);
 
 // "LeseSetn.txt", "Setninger2.txt", "SkriveSetn.txt":
 // sentence;picture;code code code

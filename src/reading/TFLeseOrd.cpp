@@ -143,13 +143,13 @@ void TFLeseOrd::LoadList(bool tellSkipped)
     if (!lines)
         return;
     const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
-        const QString word = content::parseWordLine(line).word;
+        const QStringView word = content::wordOfLine(line);
         if (word.isEmpty())
             return content::LineFit::Empty;
         // Either letter case must fit the boxes; a word too long as written is
         // not changed in case to find out.
         const bool tooLong = word.size() > content::MaxReadWordLength
-                || word.toLower().size() > content::MaxReadWordLength;
+                || word.toString().toLower().size() > content::MaxReadWordLength;
         return tooLong ? content::LineFit::TooLong : content::LineFit::Usable;
     });
     ComboList = usable.lines;

@@ -151,15 +151,17 @@ void TFSkriveOrd::LoadList(bool tellSkipped)
         return;
     // An empty line holds nothing to write and is passed over quietly.
     const content::UsableLines usable = content::usableLines(*lines, [](const QString &line) {
-        const QString word = content::parseWordLine(line).word;
+        const QStringView word = content::wordOfLine(line);
         if (word.isEmpty())
             return content::LineFit::Empty;
         if (word.size() < content::MinPictureWordLength)
             return content::LineFit::TooShort;
         // Either letter case must fit the places ("ß" is "SS" in capitals);
         // a word too long as written is not changed in case to find out.
-        if (word.size() > content::MaxPictureWordLength
-            || std::max(word.toUpper().size(), word.toLower().size()) > content::MaxPictureWordLength)
+        if (word.size() > content::MaxPictureWordLength)
+            return content::LineFit::TooLong;
+        const QString text = word.toString();
+        if (std::max(text.toUpper().size(), text.toLower().size()) > content::MaxPictureWordLength)
             return content::LineFit::TooLong;
         return content::LineFit::Usable;
     });

@@ -55,6 +55,7 @@ void TestListFormats::wordLine()
     QFETCH(QString, line);
     const WordLine parsed = parseWordLine(line);
     QTEST(parsed.word, "word");
+    QTEST(content::wordOfLine(line).toString(), "word");
     QTEST(parsed.picture, "picture");
     QTEST(parsed.soundCode, "code");
     QTEST(parsed.fieldCount, "fieldCount");
