@@ -36,11 +36,11 @@ TextEncoding encodingOf(QByteArrayView bytes, qsizetype *bomSize)
 
 // Stateless: each line is decoded as one piece, so a sequence cut off at its
 // end is an error and not something to wait for, as at the end of the file.
-constexpr auto WholeFile = QStringConverter::Flag::Stateless;
+constexpr auto OnePiece = QStringConverter::Flag::Stateless;
 
 QStringDecoder decoderFor(TextEncoding encoding, QStringConverter::Flags flags = {})
 {
-    flags |= WholeFile;
+    flags |= OnePiece;
     switch (encoding) {
     case TextEncoding::Utf8: return QStringDecoder(QStringConverter::Utf8, flags);
     case TextEncoding::Utf16LE: return QStringDecoder(QStringConverter::Utf16LE, flags);
