@@ -34,8 +34,8 @@ TextEncoding encodingOf(QByteArrayView bytes, qsizetype *bomSize)
     return TextEncoding::Windows1252;
 }
 
-// Stateless: each line is decoded as one piece, so a sequence cut off at its
-// end is an error and not something to wait for, as at the end of the file.
+// Stateless: what is decoded (a line, or a whole UTF-16 text) is one piece,
+// so a sequence cut off at its end is an error and not something to wait for.
 constexpr auto OnePiece = QStringConverter::Flag::Stateless;
 
 QStringDecoder decoderFor(TextEncoding encoding, QStringConverter::Flags flags = {})
