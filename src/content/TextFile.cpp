@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -157,134 +155,12 @@ std::optional<QStringList> readTextStart(const QString &path, qint64 maxBytes, b
     return decodeText(*bytes).lines;
 }
 
-namespace {
-
-// A fingerprint of a file's bytes, taken a piece at a time, so that checking
-// a 10 MB file costs no more memory than one piece.
-constexpr qsizetype PieceSize = 64 * 1024;
-
-size_t addPiece(size_t sum, QByteArrayView piece)
-{
-    return sum * 1000003u ^ qHash(piece, size_t(0x4b7673)); // any fixed seed
-}
-
-size_t fingerprintOf(QByteArrayView bytes)
-{
-    size_t sum = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += PieceSize)
-        sum = addPiece(sum, bytes.sliced(at, std::min(PieceSize, bytes.size() - at)));
-    return sum;
-}
-
-// The fingerprint of the file as it is now, if it is still a regular file (a
-// pipe put in its place would never end), can be read and holds `size` bytes.
-std::optional<size_t> fingerprintOf(const QString &path, qint64 size)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != size)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    char piece[PieceSize];
-    size_t sum = 0;
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file.read(piece, PieceSize);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        total += got;
-        if (total > size)
-            return std::nullopt;
-        sum = addPiece(sum, QByteArrayView(piece, got));
-    }
-    if (total != size)
-        return std::nullopt;
-    return sum;
-}
-
-// The lines of the lists read last, with their files' size and fingerprint,
-// up to a bound on their memory, the least recently read dropped first: every
-// ordinary list fits many times over, and a 10 MB list of 200 000 lines
-// (about 31 MB) once. A file is read again to see whether
-// it changed, but not decoded or split again: the bytes are the only sure
-// sign, where times are too coarse to tell two saves apart.
-class KeptLines
-{
-public:
-    static constexpr qint64 MaxCost = 32 * 1024 * 1024;
-
-    std::optional<QStringList> find(const QString &path)
-    {
-        const QMutexLocker lock(&m_mutex);
-        const auto kept = m_kept.find(path);
-        if (kept == m_kept.end())
-            return std::nullopt;
-        if (fingerprintOf(path, kept->size) != kept->fingerprint) {
-            drop(kept);
-            return std::nullopt;
-        }
-        kept->lastUse = ++m_uses;
-        return kept->lines;
-    }
-
-    void keep(const QString &path, QByteArrayView bytes, const QStringList &lines)
-    {
-        // The text in UTF-16, and a string and a list entry per line.
-        const qint64 cost = 2 * bytes.size() + 56 * lines.size();
-        const QMutexLocker lock(&m_mutex);
-        if (const auto old = m_kept.find(path); old != m_kept.end()) // kept by another thread meanwhile
-            drop(old);
-        if (cost > MaxCost)
-            return;
-        while (m_cost + cost > MaxCost)
-            drop(std::min_element(m_kept.begin(), m_kept.end(),
-                                  [](const Entry &a, const Entry &b) { return a.lastUse < b.lastUse; }));
-        m_kept.insert(path, {bytes.size(), fingerprintOf(bytes), lines, cost, ++m_uses});
-        m_cost += cost;
-    }
-
-private:
-    struct Entry {
-        qint64 size = 0;
-        size_t fingerprint = 0;
-        QStringList lines;
-        qint64 cost = 0;
-        quint64 lastUse = 0;
-    };
-
-    void drop(QHash<QString, Entry>::iterator kept)
-    {
-        m_cost -= kept->cost;
-        m_kept.erase(kept);
-    }
-
-    QMutex m_mutex;
-    QHash<QString, Entry> m_kept;
-    qint64 m_cost = 0;
-    quint64 m_uses = 0;
-};
-
-KeptLines &keptLines()
-{
-    static KeptLines kept;
-    return kept;
-}
-
-} // namespace
-
 std::optional<QStringList> readTextLines(const QString &path, QString *error)
 {
-    if (std::optional<QStringList> lines = keptLines().find(path))
-        return lines;
-    const std::optional<QByteArray> bytes = readBytes(path, MaxTextFileSize, false, error);
-    if (!bytes)
+    std::optional<TextFile> file = readTextFile(path, error);
+    if (!file)
         return std::nullopt;
-    QStringList lines = decodeText(*bytes).lines;
-    keptLines().keep(path, *bytes, lines);
-    return lines;
+    return std::move(file->lines);
 }
 
 } // namespace content

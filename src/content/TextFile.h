@@ -69,10 +69,7 @@ std::optional<TextFile> readTextFile(const QString &path, QString *error = nullp
 // *cut says whether the file holds more.
 std::optional<QStringList> readTextStart(const QString &path, qint64 maxBytes, bool *cut, QString *error = nullptr);
 
-// The lines alone: the form every window uses. The lines of the files read
-// last are kept (within a bound on their memory) and given again while a
-// file's bytes stay the same: the file is read to see that, but not decoded
-// or split again. A file edited, replaced or removed since is read again.
+// The lines alone: the form every window uses.
 std::optional<QStringList> readTextLines(const QString &path, QString *error = nullptr);
 
 } // namespace content

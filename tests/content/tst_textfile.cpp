@@ -20,8 +20,6 @@ private slots:
     void flagsDoubtfulEncoding();
     void refusesWhatIsNotAListFile();
     void readsUpToTheSizeLimit();
-    void keepsTheLinesOfAnUnchangedFile();
-    void keepsOnlyTheListsReadLast();
 
 private:
     QTemporaryDir m_dir;
@@ -126,74 +124,6 @@ void TestTextFile::readsUpToTheSizeLimit()
     QString error;
     QVERIFY(!content::readTextLines(path, &error));
     QVERIFY(error.contains("10 MB"));
-}
-
-namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList linesOf(const QString &path)
-{
-    return content::readTextLines(path).value_or(QStringList{"(not read)"});
-}
-
-} // namespace
-
-void TestTextFile::keepsTheLinesOfAnUnchangedFile()
-{
-    const QString path = m_dir.filePath("kept.txt");
-    write(path, "a\r\nb\r\n");
-    const auto first = content::readTextLines(path);
-    const auto again = content::readTextLines(path);
-    QVERIFY(first && again);
-    QCOMPARE(*again, (QStringList{"a", "b"}));
-    QVERIFY(again->isSharedWith(*first)); // kept, not decoded again
-
-    // Saved again at once with the same size: its times may well not change.
-    write(path, "c\r\nd\r\n");
-    QCOMPARE(linesOf(path), (QStringList{"c", "d"}));
-    write(path, "c\r\nd\r\ne");
-    QCOMPARE(linesOf(path), (QStringList{"c", "d", "e"}));
-
-    // Gone, or too large: told each time, and read again once mended.
-    QVERIFY(QFile::remove(path));
-    for (int time = 0; time < 2; ++time) {
-        QString error;
-        QVERIFY(!content::readTextLines(path, &error));
-        QVERIFY2(error.contains(path), qPrintable(error));
-    }
-    write(path, "c\r\nd\r\ne");
-    QCOMPARE(linesOf(path), (QStringList{"c", "d", "e"}));
-    write(path, QByteArray(content::MaxTextFileSize + 1, 'x'));
-    QVERIFY(!content::readTextLines(path));
-    write(path, "f");
-    QCOMPARE(linesOf(path), QStringList{"f"});
-}
-
-void TestTextFile::keepsOnlyTheListsReadLast()
-{
-    // Each of 350 000 empty lines, which count about 20 MB each against the
-    // 32 MB kept: the second list pushes the first out.
-    QByteArray empties;
-    for (int i = 0; i < 350000; ++i)
-        empties += "\r\n";
-    const QString first = m_dir.filePath("first.txt"), second = m_dir.filePath("second.txt");
-    write(first, empties);
-    write(second, empties);
-
-    const auto read = content::readTextLines(first);
-    QVERIFY(read);
-    QVERIFY(content::readTextLines(first)->isSharedWith(*read));
-    QVERIFY(content::readTextLines(second));
-    const auto reread = content::readTextLines(first);
-    QVERIFY(reread);
-    QCOMPARE(reread->size(), 350000);
-    QVERIFY(!reread->isSharedWith(*read));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)
