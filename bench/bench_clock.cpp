@@ -157,7 +157,8 @@ void measureDigitalTicks(TDigital *window, Environment &env)
     const QSize size = window->P2->size();
     std::printf("digital display %dx%d, %d pt\n", size.width(), size.height(), window->P2->font().pointSize());
     std::printf("  redraw of the display:        %8.1f us\n", redraw);
-    std::printf("  a second of live ticks:       %8.1f us  (%.0fx cheaper)\n", second, redraw / second);
+    std::printf("  a second of live ticks:       %8.1f us  (%.0fx cheaper; %.1f us a tick, %.0fx)\n", second,
+                redraw / second, second / 5, redraw * 5 / second);
 }
 
 // Runs the event loop for `seconds` with a live clock and prints the processor

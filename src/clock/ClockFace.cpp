@@ -75,6 +75,7 @@ void fillHand(QImage &image, QPoint from, QPoint to, int width)
     const double r = width / 2.0;
     const double length = std::hypot(dx, dy);
 
+    uchar *const pixels = image.bits(); // once: scanLine() checks for sharing at every row
     const int top = std::max(0, int(std::ceil(std::min(ay, by) - r)));
     const int bottom = std::min(image.height() - 1, int(std::floor(std::max(ay, by) + r)));
     for (int y = top; y <= bottom; ++y) {
@@ -109,7 +110,7 @@ void fillHand(QImage &image, QPoint from, QPoint to, int width)
         const int left = std::max(0, int(std::ceil(lo)));
         const int right = std::min(image.width() - 1, int(std::floor(hi)));
         if (left <= right) {
-            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            auto *row = reinterpret_cast<QRgb *>(pixels + y * image.bytesPerLine());
             std::fill(row + left, row + right + 1, qRgb(0, 0, 0));
         }
     }
@@ -141,10 +142,12 @@ void ClockFace::copyFace(const QRect &area)
 {
     if (area.isEmpty())
         return;
-    const qsizetype bytes = qsizetype(area.width()) * 4; // Format_RGB32
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memcpy(m_image.scanLine(y) + area.left() * 4, m_face.constScanLine(y) + area.left() * 4,
-                    size_t(bytes));
+    const qsizetype line = m_image.bytesPerLine();
+    const qsizetype start = area.top() * line + area.left() * 4; // Format_RGB32
+    uchar *to = m_image.bits() + start;
+    const uchar *from = m_face.constBits() + start;
+    for (int y = area.top(); y <= area.bottom(); ++y, to += line, from += line)
+        std::memcpy(to, from, size_t(area.width()) * 4);
 }
 
 void ClockFace::drawFace()
