@@ -8,7 +8,8 @@
 // and hour hands) with the ratios; for the three small clocks of "Analog and
 // digital 1": one sweep tick of the three against redrawing the three, each
 // with its painting; for the digital clock: a second of live ticks against a
-// redraw of the display. Then the analog and the digital live clock each run
+// redraw of the display. For both, what painting a single pixel costs: the
+// least any tick that changes the screen can cost. Then the analog and the digital live clock each run
 // for SECONDS, with their processor time as a share of one core.
 
 #include "BenchSupport.h"
@@ -132,10 +133,17 @@ void measureChoiceClocks(TFAnaDigi *window)
         }
         paint();
     });
+    // What any tick costs at least: the toolkit painting one pixel of each clock.
+    const double floor = microsecondsPer(5000, [&](int) {
+        for (FaceView *clock : window->T)
+            clock->update(0, 0, 1, 1);
+        paint();
+    });
     const QSize face = window->T[0]->size();
     std::printf("three small clocks %dx%d (Analog and digital 1)\n", face.width(), face.height());
     std::printf("  redraw of the three, painted: %8.1f us\n", redraw);
     std::printf("  sweep tick of the three:      %8.1f us  (%.0fx cheaper)\n", tick, redraw / tick);
+    std::printf("  a pixel of each painted:      %8.1f us  (%.0fx cheaper)\n", floor, redraw / floor);
 }
 
 // The digital clock: a second of live ticks (five, one of which writes a new
@@ -154,10 +162,16 @@ void measureDigitalTicks(TDigital *window, Environment &env)
         window->P2->update();
         QCoreApplication::processEvents();
     });
+    const double floor = microsecondsPer(1000, [&](int) {
+        window->P2->update(window->P2->contentsRect().center().x(), window->P2->contentsRect().center().y(), 1, 1);
+        QCoreApplication::processEvents();
+    });
     const QSize size = window->P2->size();
     std::printf("digital display %dx%d, %d pt\n", size.width(), size.height(), window->P2->font().pointSize());
     std::printf("  redraw of the display:        %8.1f us\n", redraw);
-    std::printf("  a second of live ticks:       %8.1f us  (%.0fx cheaper)\n", second, redraw / second);
+    std::printf("  a second of live ticks:       %8.1f us  (%.0fx cheaper; %.1f us a tick, %.0fx)\n", second,
+                redraw / second, second / 5, redraw * 5 / second);
+    std::printf("  a pixel of it painted:        %8.1f us  (%.0fx cheaper)\n", floor, redraw / floor);
 }
 
 // Runs the event loop for `seconds` with a live clock and prints the processor

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace kv {
@@ -57,6 +58,64 @@ QList<QRect> band(QPoint centre, HandLine hand)
     return pieces;
 }
 
+// Draws a hand as a round-capped pen draws it without antialiasing: the pixels whose
+// centres lie within half the width of the line from `from` to `to`. Like the painter,
+// the line runs along pixel corners (half a pixel up and left of the points' centres),
+// and a pixel centre exactly on the edge counts on the lower and right edges only.
+// The shape is convex, so each row of it is one span, found from the two round ends
+// and the straight band between them and filled directly: stroking through a painter
+// outlined the curved caps anew at every tick, which was most of a sweep's cost.
+void fillHand(QImage &image, QPoint from, QPoint to, int width)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double shift = -0.5 + 1e-9;
+    const double ax = from.x() + shift, ay = from.y() + shift;
+    const double bx = to.x() + shift, by = to.y() + shift;
+    const double dx = bx - ax, dy = by - ay;
+    const double r = width / 2.0;
+    const double length = std::hypot(dx, dy);
+
+    uchar *const pixels = image.bits(); // once: scanLine() checks for sharing at every row
+    const int top = std::max(0, int(std::ceil(std::min(ay, by) - r)));
+    const int bottom = std::min(image.height() - 1, int(std::floor(std::max(ay, by) + r)));
+    for (int y = top; y <= bottom; ++y) {
+        double lo = inf, hi = -inf;
+        for (const auto &[px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double h = r * r - (y - py) * (y - py);
+            if (h >= 0) {
+                lo = std::min(lo, px - std::sqrt(h));
+                hi = std::max(hi, px + std::sqrt(h));
+            }
+        }
+        // The band, in x - ax: within r of the line, and between the two ends.
+        const double v = y - ay;
+        double bandLo = -inf, bandHi = inf;
+        const auto within = [&](double a, double b) {
+            bandLo = std::max(bandLo, std::min(a, b));
+            bandHi = std::min(bandHi, std::max(a, b));
+        };
+        if (dy != 0)
+            within((dx * v - r * length) / dy, (dx * v + r * length) / dy);
+        else if (std::abs(v) > r)
+            bandHi = -inf;
+        if (dx != 0)
+            within(-dy * v / dx, (length * length - dy * v) / dx);
+        else if (dy * v < 0 || dy * v > length * length)
+            bandHi = -inf;
+        if (bandLo <= bandHi) {
+            lo = std::min(lo, ax + bandLo);
+            hi = std::max(hi, ax + bandHi);
+        }
+
+        const int left = std::max(0, int(std::ceil(lo)));
+        const int right = std::min(image.width() - 1, int(std::floor(hi)));
+        if (left <= right) {
+            auto *row = reinterpret_cast<QRgb *>(pixels + y * image.bytesPerLine());
+            std::fill(row + left, row + right + 1, qRgb(0, 0, 0));
+        }
+    }
+}
+
 } // namespace
 
 ClockFace::ClockFace(QSize size, FaceStyle style)
@@ -83,10 +142,12 @@ void ClockFace::copyFace(const QRect &area)
 {
     if (area.isEmpty())
         return;
-    const qsizetype bytes = qsizetype(area.width()) * 4; // Format_RGB32
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memcpy(m_image.scanLine(y) + area.left() * 4, m_face.constScanLine(y) + area.left() * 4,
-                    size_t(bytes));
+    const qsizetype line = m_image.bytesPerLine();
+    const qsizetype start = area.top() * line + area.left() * 4; // Format_RGB32
+    uchar *to = m_image.bits() + start;
+    const uchar *from = m_face.constBits() + start;
+    for (int y = area.top(); y <= area.bottom(); ++y, to += line, from += line)
+        std::memcpy(to, from, size_t(area.width()) * 4);
 }
 
 void ClockFace::drawFace()
@@ -121,17 +182,11 @@ QRect ClockFace::setTime(int hour, int minute, int second, bool withSeconds)
         changed |= bounds(m_centre, before[i]) | bounds(m_centre, after[i]);
     }
 
-    QPainter painter(&m_image);
-    const auto draw = [&](const HandLine &hand) {
-        if (hand.end == m_centre)
-            return;
-        painter.setPen(QPen(Qt::black, hand.width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(m_centre, hand.end);
-    };
     // Every hand is drawn: a hand that stayed is drawn over its own pixels, which
     // mends what the wiped bands cut from it near the centre, where all hands start.
     for (const HandLine &hand : after)
-        draw(hand);
+        if (hand.end != m_centre)
+            fillHand(m_image, m_centre, hand.end, hand.width);
     m_hands = next;
     return changed & m_image.rect();
 }

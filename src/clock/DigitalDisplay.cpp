@@ -18,8 +18,7 @@ void DigitalDisplay::showText(const QString &text)
     if (text == m_text)
         return;
     const QString old = std::exchange(m_text, text);
-    const QFontMetrics metrics = fontMetrics();
-    if (old.size() != text.size() || metrics.horizontalAdvance(old) != metrics.horizontalAdvance(text)) {
+    if (old.size() != text.size() || textWidth(old, old.size()) != textWidth(text, text.size())) {
         update();
         return;
     }
@@ -29,9 +28,12 @@ void DigitalDisplay::showText(const QString &text)
         ++first;
     while (old[last] == text[last])
         --last;
-    const int left = origin(text).x() + metrics.horizontalAdvance(text.left(first));
-    const int width = metrics.horizontalAdvance(text.mid(first, last - first + 1));
-    update(QRect(left - reach(), 0, width + 2 * reach(), height()) & contentsRect());
+    const QPoint start = origin(text);
+    const int left = start.x() + qRound(textWidth(text, first));
+    const int right = start.x() + qRound(textWidth(text, last + 1));
+    const QFontMetrics metrics = fontMetrics();
+    update(QRect(left - reach(), start.y() - metrics.ascent(), right - left + 2 * reach(), metrics.height())
+           & contentsRect());
 }
 
 void DigitalDisplay::setPointSize(int points)
@@ -40,12 +42,28 @@ void DigitalDisplay::setPointSize(int points)
     update();
 }
 
-QPoint DigitalDisplay::origin(const QString &text) const
+QPoint DigitalDisplay::origin(const QString &text)
 {
     const QFontMetrics metrics = fontMetrics();
     const QRect inside = contentsRect();
-    return {inside.x() + (inside.width() - metrics.horizontalAdvance(text)) / 2,
+    return {inside.x() + (inside.width() - qRound(textWidth(text, text.size()))) / 2,
             inside.y() + (inside.height() - metrics.height()) / 2 + metrics.ascent()};
+}
+
+qreal DigitalDisplay::textWidth(const QString &text, qsizetype count)
+{
+    qreal sum = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        sum += advance(text[i]);
+    return sum;
+}
+
+qreal DigitalDisplay::advance(QChar c)
+{
+    auto found = m_advances.constFind(c);
+    if (found == m_advances.cend())
+        found = m_advances.insert(c, QFontMetricsF(font()).horizontalAdvance(c));
+    return *found;
 }
 
 int DigitalDisplay::reach() const { return fontMetrics().height() / 8 + 2; }
@@ -74,15 +92,18 @@ const QImage &DigitalDisplay::glyph(QChar c)
 
 void DigitalDisplay::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    // A new second repaints a digit or two inside the bevel, not the bevel.
+    if (!contentsRect().contains(event->rect()))
+        QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     const QFontMetrics metrics = fontMetrics();
     const QPoint start = origin(m_text);
-    for (qsizetype i = 0; i < m_text.size(); ++i) {
-        const QChar c = m_text[i];
-        const QPoint at(start.x() + metrics.horizontalAdvance(m_text.left(i)) - reach(), start.y() - metrics.ascent());
-        const QRect box(at, QSize(metrics.horizontalAdvance(c) + 2 * reach(), metrics.height()));
+    qreal x = 0;
+    for (const QChar c : m_text) {
+        const QPoint at(start.x() + qRound(x) - reach(), start.y() - metrics.ascent());
+        x += advance(c);
+        const QRect box(at, QSize(qRound(advance(c)) + 2 * reach() + 1, metrics.height()));
         if (event->region().intersects(box))
             painter.drawImage(at, glyph(c));
     }
@@ -90,8 +111,10 @@ void DigitalDisplay::paintEvent(QPaintEvent *event)
 
 void DigitalDisplay::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_glyphs.clear();
+        m_advances.clear();
+    }
     QFrame::changeEvent(event);
 }
 

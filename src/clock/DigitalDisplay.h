@@ -29,7 +29,12 @@ protected:
 
 private:
     // Where the text starts on its baseline: centred in the bevel.
-    QPoint origin(const QString &text) const;
+    QPoint origin(const QString &text);
+    // The width of the first `count` characters of text, from each character's
+    // own advance: the display neither kerns nor shapes, and laying a string
+    // out anew at every tick cost more than painting its digits.
+    qreal textWidth(const QString &text, qsizetype count);
+    qreal advance(QChar c);
     // How far a glyph may reach past its advance, on either side.
     int reach() const;
     // The character drawn in red on a transparent ground, `reach()` wide on
@@ -38,4 +43,5 @@ private:
 
     QString m_text;
     QHash<QChar, QImage> m_glyphs;
+    QHash<QChar, qreal> m_advances;
 };

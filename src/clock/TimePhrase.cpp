@@ -28,6 +28,12 @@ QString minutePart(int minute)
     }
 }
 
+// Digit `place` (0: tens, 1: ones) of a number from 0 to 99.
+QChar twoDigits(int n, int place)
+{
+    return QChar(u'0' + (place == 0 ? n / 10 % 10 : n % 10));
+}
+
 QString hourWord(int hour, int minute)
 {
     static const char *const words[] = {"TOLV", "ETT", "TO", "TRE", "FIRE", "FEM", "SEKS",
@@ -61,14 +67,19 @@ SpokenTime spokenTime(int hour, int minute)
     return {minute, h};
 }
 
+// Written out by hand: the digital clock writes its time five times a second,
+// and formatting it through printf was a good part of a tick.
 QString digitalTime(int hour, int minute)
 {
-    return QString::asprintf("%02d:%02d", hour, minute);
+    const QChar text[] = {twoDigits(hour, 0), twoDigits(hour, 1), u':', twoDigits(minute, 0), twoDigits(minute, 1)};
+    return QString(text, std::size(text));
 }
 
 QString digitalTime(int hour, int minute, int second)
 {
-    return QString::asprintf("%02d:%02d.%02d", hour, minute, second);
+    const QChar text[] = {twoDigits(hour, 0),   twoDigits(hour, 1),   u':', twoDigits(minute, 0),
+                          twoDigits(minute, 1), u'.', twoDigits(second, 0), twoDigits(second, 1)};
+    return QString(text, std::size(text));
 }
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalClock.h"
+
 #include <QDateTime>
 #include <QSize>
 #include <QString>
@@ -19,7 +21,7 @@ struct Environment {
     MessageSink &messages;
     QSize screen;                    // the size every layout is computed for
     bool screenGiven = false;        // true when set with --screen: windows take exactly that size
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> now = LocalClock();
     std::optional<quint32> seed;     // unset: seeded from the clock once
     bool installedContent = false;   // the installed program's own read-only content folder
     PrinterBackend *printers = nullptr; // unset: the machine's printers (CUPS)

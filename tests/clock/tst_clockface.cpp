@@ -1,6 +1,7 @@
 #include "clock/ClockFace.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 
 using kv::ClockFace;
@@ -49,6 +50,8 @@ private slots:
     void handsMoveOnlyInTheirRectangle();
     void handsLeaveNoTrace_data();
     void handsLeaveNoTrace();
+    void handsLookAsAPenDrawsThem_data();
+    void handsLookAsAPenDrawsThem();
 };
 
 void ClockFaceTest::handEnds_data()
@@ -196,6 +199,65 @@ void ClockFaceTest::handsLeaveNoTrace()
             QFAIL(qPrintable(QStringLiteral("traces at %1:%2:%3 in %4")
                                  .arg(t.hour).arg(t.minute).arg(t.second)
                                  .arg(QDebug::toString(differences(moved.image(), fresh.image())))));
+    }
+}
+
+void ClockFaceTest::handsLookAsAPenDrawsThem_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("side");
+    QTest::newRow("analog") << "analog" << 401;
+    QTest::newRow("choice") << "choice" << 153;
+    QTest::newRow("setting, wide hands") << "setting" << 328;
+}
+
+// The face fills its hands itself; they are the lines a round-capped pen draws, up to
+// single pixels along their edges (a thin pen ends a pixel further on).
+void ClockFaceTest::handsLookAsAPenDrawsThem()
+{
+    QFETCH(QString, style);
+    QFETCH(int, side);
+    const FaceStyle look = styleNamed(style);
+    ClockFace face(QSize(side, side), look);
+    const QImage bare = face.image();
+    const QPoint centre(side / 2, side / 2);
+    for (int minutes = 0; minutes < 12 * 60; minutes += 7) {
+        face.setTime(minutes / 60, minutes % 60, minutes % 60, true);
+        QImage pen = bare;
+        QPainter painter(&pen);
+        const ClockFace::Hands &hands = face.hands();
+        const std::pair<QPoint, int> lines[] = {{hands.hour, look.hourHand.width},
+                                                {hands.minute, look.minuteHand.width},
+                                                {hands.second, look.secondHand ? look.secondHand->width : 1}};
+        for (const auto &[end, width] : lines) {
+            if (end == centre)
+                continue;
+            painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(centre, end);
+        }
+        painter.end();
+        int handPixels = 0, differing = 0, far = 0;
+        const auto black = [](const QImage &image, int x, int y) {
+            return image.rect().contains(x, y) && image.pixel(x, y) == qRgb(0, 0, 0);
+        };
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                handPixels += pen.pixel(x, y) != bare.pixel(x, y);
+                if (face.image().pixel(x, y) == pen.pixel(x, y))
+                    continue;
+                ++differing;
+                // A pixel only one of the two drew must touch a pixel the other drew.
+                const QImage &other = black(face.image(), x, y) ? pen : face.image();
+                bool touches = false;
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i)
+                        touches = touches || black(other, x + i, y + j);
+                far += !touches;
+            }
+        const QString at = QStringLiteral("at %1:%2").arg(minutes / 60).arg(minutes % 60);
+        QVERIFY2(far == 0, qPrintable(at));
+        QVERIFY2(differing * 20 <= handPixels, qPrintable(at)); // 5 %: a pen a pixel wider differs by a third
+
     }
 }
 
