@@ -9,6 +9,7 @@
 #include "Monkey.h"
 
 #include "app/ExerciseWindows.h"
+#include "platform/Memory.h"
 #include "shell/ExerciseWindow.h"
 #include "shell/Tasks.h"
 
@@ -22,6 +23,7 @@ class TestHostile : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { memory::returnLargeBuffersToTheSystem(); } // as the program does: the same times
     void everyWindowTakesHostileContent_data();
     void everyWindowTakesHostileContent();
 };
