@@ -9,6 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-1800}
 seed=${2:-$(( (RANDOM << 15 | RANDOM) & 0x7fffffff ))}
 echo "monkey: seed $seed, $seconds s"
+# QtTest stops a test function after five minutes unless told otherwise.
+QTEST_FUNCTION_TIMEOUT=$(( (seconds + 600) * 1000 )) \
 KVISTUM_MONKEY_SEED=$seed KVISTUM_MONKEY_SECONDS=$seconds QT_QPA_PLATFORM=offscreen \
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     "$root/build-test/tests/app/tst_monkey" -maxwarnings 0 2>&1 | grep -v 'does not support raise()'

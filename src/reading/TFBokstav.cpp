@@ -202,7 +202,9 @@ void TFBokstav::colourLetter()
 void TFBokstav::requestPage(int page)
 {
     Image1->hide();
-    PageIndx = page;
+    // Round the alphabet at once, not when the page shows: whatever is clicked
+    // or printed in between finds a page there.
+    PageIndx = hasPages() ? (page + pageCount()) % pageCount() : 0;
     T_UpdatePage->setEnabled(true);
 }
 
@@ -248,6 +250,8 @@ void TFBokstav::LesClick()
 
 void TFBokstav::Label2Click()
 {
+    if (T_UpdatePage->enabled()) // the word shown is on its way out
+        return;
     if (!hasPages()) {
         beep();
         return;

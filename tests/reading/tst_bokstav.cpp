@@ -93,6 +93,7 @@ private slots:
     void layoutAt1024x768();
     void pagesWrapAround();
     void twoQuickNextsMoveOnePage();
+    void clicksWhileAPageIsOnItsWay();
     void pagingKeys_data();
     void pagingKeys();
     void typedLetters_data();
@@ -172,6 +173,31 @@ void TestBokstav::twoQuickNextsMoveOnePage()
     f.settle();
     QCOMPARE(f.w->PageIndx, 1);
     QCOMPARE(f.p.sound.beeps, 0);
+}
+
+// Before the page on its way shows, the word on screen speaks nothing (it is
+// leaving), and the page printed from the title line is the one coming: also
+// round the ends of the alphabet.
+void TestBokstav::clicksWhileAPageIsOnItsWay()
+{
+    Fixture f;
+    f.open();
+    QTest::keyClicks(f.w, QStringLiteral("m"));
+    QTest::mouseClick(f.w->Label2, Qt::LeftButton); // still "AORD"
+    QCOMPARE(f.p.sound.played.size(), 0);
+    f.settle();
+    QTest::mouseClick(f.w->Label2, Qt::LeftButton);
+    QCOMPARE(f.p.sound.played.size(), 1);
+    QCOMPARE(f.p.sound.played.last().path, f.p.path(QStringLiteral("OrdListe/ordm.wav")));
+
+    QTest::keyClicks(f.w, QStringLiteral("a"));
+    f.settle();
+    f.w->ForrigeClick(); // from A back to Å
+    QCOMPARE(f.w->sheetName(f.w->currentSheet()), "Bokstav Å");
+    f.w->Utskrift1Label2Click();
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    f.settle();
+    QCOMPARE(f.w->Label1->text(), "Å");
 }
 
 void TestBokstav::pagingKeys_data()
