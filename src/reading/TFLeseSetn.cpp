@@ -90,6 +90,7 @@ void TFLeseSetn::FormClose()
     stopReading();
     T_UpdatePage->setEnabled(false);
     main.LeseSetn_Nivaa = Nivaa;
+    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
     ExerciseWindow::FormClose();
 }
 

@@ -112,6 +112,7 @@ void TFSkriveOrd::FormClose()
         cursor::arrow();
     }
     main.SkriveOrd_Nivaa = Nivaa;
+    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
     ExerciseWindow::FormClose();
 }
 

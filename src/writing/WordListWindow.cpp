@@ -64,6 +64,7 @@ void WordListWindow::FormClose()
         T_LeseOrd->setEnabled(false);
         cursor::arrow();
     }
+    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
     ExerciseWindow::FormClose();
 }
 

@@ -389,6 +389,7 @@ void TestLeseSetn::eachOpeningReadsTheListAsItIsNow()
     f.open();
     QVERIFY2(sentence(f.w).endsWith("hunden sin."), qPrintable(sentence(f.w)));
     f.w->close();
+    QVERIFY(f.w->comboList().isEmpty()); // let go of until the next opening
 
     // Edited by the teacher between two openings, to the same size.
     const QString edited = QString(Mannen).replace("sin", "min");

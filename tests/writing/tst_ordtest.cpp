@@ -111,6 +111,11 @@ void TestOrdtest::beforeTheFirstWord()
     QCOMPARE(w->nTot(), 0);
     QCOMPARE(w->Score_Pct->text(), QString("Score: 0 (ant.)"));
     QCOMPARE(w->Score_AntOppg->text(), QString("Ant. oppgaver: 0"));
+
+    // Closed, the window lets go of its list until it is read again.
+    QCOMPARE(w->comboList().size(), 1);
+    w->close();
+    QVERIFY(w->comboList().isEmpty());
 }
 
 void TestOrdtest::wordShownThenHidden()
