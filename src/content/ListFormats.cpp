@@ -58,7 +58,12 @@ WordListEntry parseWordListEntry(const QString &line)
         return {line.trimmed(), {}};
     QString code = line.mid(separator + 1);
     code.remove(u' ').remove(u';');
-    return {line.left(separator).trimmed(), code};
+    return {wordOfEntry(line).toString(), code};
+}
+
+QStringView wordOfEntry(QStringView line)
+{
+    return wordOfLine(line).trimmed();
 }
 
 QStringList wordListEntries(const QStringList &fileLines)

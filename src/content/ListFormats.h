@@ -77,6 +77,8 @@ struct WordListEntry {
     QString soundCode;
 };
 WordListEntry parseWordListEntry(const QString &line);
+// The word of an entry as parseWordListEntry gives it, without copying it out.
+QStringView wordOfEntry(QStringView line);
 
 // The entry lines of a word-list file: every line but the title.
 QStringList wordListEntries(const QStringList &fileLines);

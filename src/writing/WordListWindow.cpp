@@ -109,7 +109,7 @@ int WordListWindow::openList(const QList<writing::WordListChoice> &choices, int 
 void WordListWindow::UpdatePage()
 {
     PageIndx = main.random(int(ComboList.size()));
-    const content::WordListEntry &entry = ComboList.at(PageIndx);
+    const content::WordListEntry entry = ComboList.at(PageIndx);
     m_places.start(content::inCase(entry.word, upperCase()));
     LydFil = main.paths().wordSound(entry.soundCode);
     P2->refresh();

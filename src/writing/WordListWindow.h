@@ -47,7 +47,7 @@ public:
 
     // What the window holds, for looking at.
     const writing::LetterPlaces &places() const { return m_places; }
-    const QList<content::WordListEntry> &comboList() const { return ComboList; }
+    const writing::UsableWords &comboList() const { return ComboList; }
     const QString &textFileName() const { return TextFileName; }
     const QString &lydFil() const { return LydFil; }
     int pageIndx() const { return PageIndx; }
@@ -93,7 +93,7 @@ protected:
     writing::LetterPlaces m_places;
 
 private:
-    QList<content::WordListEntry> ComboList;
+    writing::UsableWords ComboList;
     QString TextFileName;
     QString LydFil;
     int PageIndx = 0;

@@ -30,18 +30,18 @@ const QList<WordListChoice> &ordtestLists()
     return lists;
 }
 
-QList<content::WordListEntry> usableWords(const QStringList &fileLines)
+UsableWords::UsableWords(const QStringList &fileLines) : m_lines(fileLines)
 {
-    QList<content::WordListEntry> words;
-    words.reserve(fileLines.size()); // grown a line at a time, a list of 200 000 costs more than its words
-    for (const QString &line : content::wordListEntries(fileLines)) {
-        content::WordListEntry entry = content::parseWordListEntry(line);
-        if (!entry.word.isEmpty() && entry.word.size() <= content::MaxWordListWordLength)
-            words.append(std::move(entry));
+    m_usable.reserve(fileLines.size());
+    for (int i = 1; i < fileLines.size(); ++i) { // the first line is the title
+        const qsizetype length = content::wordOfEntry(fileLines.at(i)).size();
+        if (length > 0 && length <= content::MaxWordListWordLength)
+            m_usable.append(i);
     }
-    words.squeeze();
-    return words;
+    m_usable.squeeze();
 }
+
+UsableWords usableWords(const QStringList &fileLines) { return UsableWords(fileLines); }
 
 WordList loadWordList(const QString &path)
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace content {
 class ContentPaths;
@@ -29,13 +30,31 @@ const QList<WordListChoice> &ordtestLists();
 // dropped, each entry read by the word-list format (word trimmed), and every
 // entry without a word or with a word longer than the row has places skipped
 // (the content check names those lines to the teacher).
-QList<content::WordListEntry> usableWords(const QStringList &fileLines);
+//
+// The words stay in their lines: a word and its sound code are taken out of
+// a line when it is asked for, so that a list of many thousand lines makes
+// no string per word (on a list of 200 000 lines that was most of a window's
+// opening).
+class UsableWords {
+public:
+    UsableWords() = default;
+    explicit UsableWords(const QStringList &fileLines);
+
+    qsizetype size() const { return m_usable.size(); }
+    bool isEmpty() const { return m_usable.isEmpty(); }
+    content::WordListEntry at(qsizetype i) const { return content::parseWordListEntry(m_lines.at(m_usable.at(i))); }
+
+private:
+    QStringList m_lines;   // the file's lines, title included
+    QList<int> m_usable;   // the numbers of the lines that give a word
+};
+UsableWords usableWords(const QStringList &fileLines);
 
 // A list read for a window. `problem` is empty when the list gave words;
 // otherwise it says, in Norwegian and with the path, why it gave none (missing,
 // unreadable, or no usable word), and `words` is empty.
 struct WordList {
-    QList<content::WordListEntry> words;
+    UsableWords words;
     QString problem;
 };
 WordList loadWordList(const QString &path);
@@ -46,7 +65,7 @@ WordList loadWordList(const QString &path);
 struct ListInUse {
     int index = -1;
     QString path; // of the list in use, or of the chosen list when none is
-    QList<content::WordListEntry> words;
+    UsableWords words;
     QStringList problems;
 };
 ListInUse openWordList(const QList<WordListChoice> &choices, int chosen, const content::ContentPaths &paths);

@@ -137,6 +137,7 @@ void TestListFormats::wordListEntry()
     const WordListEntry entry = parseWordListEntry(line);
     QTEST(entry.word, "word");
     QTEST(entry.soundCode, "code");
+    QTEST(content::wordOfEntry(line).toString(), "word");
 }
 
 void TestListFormats::wordListDropsTitle()

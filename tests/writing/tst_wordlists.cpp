@@ -12,11 +12,11 @@ using writing::WordList;
 
 namespace {
 
-QStringList words(const QList<content::WordListEntry> &entries)
+QStringList words(const writing::UsableWords &entries)
 {
     QStringList out;
-    for (const content::WordListEntry &e : entries)
-        out << e.word + '|' + e.soundCode;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        out << entries.at(i).word + '|' + entries.at(i).soundCode;
     return out;
 }
 
@@ -148,8 +148,10 @@ void TestWordLists::defaultListsHoldWhatTheirLabelsSay()
     QFETCH(int, longest);
     const WordList list = writing::loadWordList(QStringLiteral(CONTENT_SOURCE "/") + file);
     QVERIFY2(list.problem.isEmpty(), qPrintable(list.problem));
-    for (const content::WordListEntry &entry : list.words)
-        QVERIFY2(entry.word.size() >= shortest && entry.word.size() <= longest, qPrintable(entry.word));
+    for (qsizetype i = 0; i < list.words.size(); ++i) {
+        const QString word = list.words.at(i).word;
+        QVERIFY2(word.size() >= shortest && word.size() <= longest, qPrintable(word));
+    }
 }
 
 void TestWordLists::layoutFigures_data()
