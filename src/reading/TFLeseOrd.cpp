@@ -87,10 +87,7 @@ void TFLeseOrd::FormClose()
     stopSoundingOut();
     T_UpdatePage->setEnabled(false);
     main.LeseOrd_Nivaa = Nivaa;
-    // The list is read again at the next opening. Letting it go now lets the
-    // next window read its own list into this memory rather than new pages,
-    // which for a list of many thousand lines is most of an opening.
-    ComboList = {};
+    ComboList = {}; // read again at the next opening (see readList)
     ExerciseWindow::FormClose();
 }
 

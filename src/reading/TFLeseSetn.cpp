@@ -90,7 +90,7 @@ void TFLeseSetn::FormClose()
     stopReading();
     T_UpdatePage->setEnabled(false);
     main.LeseSetn_Nivaa = Nivaa;
-    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
+    ComboList = {}; // read again at the next opening (see readList)
     ExerciseWindow::FormClose();
 }
 

@@ -108,7 +108,10 @@ protected:
     QSize screen() const;
     HelpWindow *helpWindow() const;
     // The lines of a list file; when it cannot be read, the pupil is told
-    // "Kan ikke åpne filen: " with its path, and there are none.
+    // "Kan ikke åpne filen: " with its path, and there are none. A window reads
+    // its list at every opening and lets go of it when it closes: the next
+    // window then reads its own list into that memory rather than new pages,
+    // which for a list of many thousand lines is most of an opening.
     std::optional<QStringList> readList(const QString &path);
     void beep();
     void showKeyNotUsed();

@@ -112,7 +112,7 @@ void TFSkriveOrd::FormClose()
         cursor::arrow();
     }
     main.SkriveOrd_Nivaa = Nivaa;
-    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
+    ComboList = {}; // read again at the next opening (see readList)
     ExerciseWindow::FormClose();
 }
 

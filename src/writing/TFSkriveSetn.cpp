@@ -99,7 +99,7 @@ void TFSkriveSetn::FormClose()
         cursor::arrow();
     }
     main.SkriveSetn_Nivaa = Nivaa;
-    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
+    ComboList = {}; // read again at the next opening (see readList)
     ExerciseWindow::FormClose();
 }
 

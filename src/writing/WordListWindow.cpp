@@ -64,7 +64,7 @@ void WordListWindow::FormClose()
         T_LeseOrd->setEnabled(false);
         cursor::arrow();
     }
-    ComboList = {}; // read again at the next opening: see TFLeseOrd::FormClose
+    ComboList = {}; // read again at the next opening (see readList)
     ExerciseWindow::FormClose();
 }
 

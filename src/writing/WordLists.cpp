@@ -41,15 +41,13 @@ UsableWords::UsableWords(const QStringList &fileLines) : m_lines(fileLines)
     m_usable.squeeze();
 }
 
-UsableWords usableWords(const QStringList &fileLines) { return UsableWords(fileLines); }
-
 WordList loadWordList(const QString &path)
 {
     QString error;
     const std::optional<QStringList> lines = content::readTextLines(path, &error);
     if (!lines)
         return {{}, error};
-    WordList list{usableWords(*lines), {}};
+    WordList list{UsableWords(*lines), {}};
     if (list.words.isEmpty())
         list.problem = QStringLiteral("Ingen ord å skrive i filen : ") + path;
     return list;

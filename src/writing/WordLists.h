@@ -48,7 +48,6 @@ private:
     QStringList m_lines;   // the file's lines, title included
     QList<int> m_usable;   // the numbers of the lines that give a word
 };
-UsableWords usableWords(const QStringList &fileLines);
 
 // A list read for a window. `problem` is empty when the list gave words;
 // otherwise it says, in Norwegian and with the path, why it gave none (missing,

@@ -63,7 +63,7 @@ void TestWordLists::usableWords_data()
 void TestWordLists::usableWords()
 {
     QFETCH(QStringList, lines);
-    QTEST(words(writing::usableWords(lines)), "expected");
+    QTEST(words(writing::UsableWords(lines)), "expected");
 }
 
 void TestWordLists::loading()
