@@ -1,5 +1,10 @@
-# Sourced by run.sh and test.sh: installs what the build needs on Debian 12,
-# and only what is missing, so a second run goes straight to the build.
+# Sourced by run.sh, test.sh and package.sh: installs what the build needs on
+# Debian 12, and only what is missing, so a second run goes straight to the build.
+
+# A step that fails says which one, in one line, instead of ending the script
+# silently under `set -e`. errtrace carries the trap into functions.
+set -o errtrace
+trap 'status=$?; echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2' ERR
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -24,5 +29,9 @@ if ((${#missing[@]})); then
 fi
 
 # Rebuilds reuse earlier compilations when ccache is there; nothing needs it.
+# (An `if`, not `&&`: as the last line of a sourced file, a failed `&&` test
+# would make the file return 1 and end the caller on a machine without ccache.)
 compiler_cache=()
-command -v ccache >/dev/null && compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+    compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
