@@ -13,6 +13,7 @@
 // tasks) and prints the memory in use and the peak after that.
 
 #include "BenchSupport.h"
+#include "ProcessTime.h"
 #include "app/Startup.h"
 #include "platform/Memory.h"
 #include "shell/ExerciseWindow.h"
@@ -26,27 +27,11 @@
 #include <QTimer>
 
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 namespace {
-
-// Milliseconds since this process started, from its start time in /proc.
-double msSinceProcessStart()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
-}
 
 // The memory in use now (VmRSS), in MB.
 double rssMb()

@@ -27,9 +27,9 @@ const std::array<Settings::Key, 30> Settings::keys = {
     KEY(Regne1_VisAlt,              0,     1,    1,    1), // non-zero = answer tiles shown
     KEY(Regne1_VisKuler,            0,     1,    0,    0), // 1 = beads shown
     KEY(Regne1_Operator,            0,     1,    1,    1), // 0 = "+", other = "-"
-    KEY(Regne1_NumbrMax,            3,   999,    3,  999), // below 3 no sum can be drawn
+    KEY(Regne1_NumbrMax,           10,   999,   10,  999), // the arithmetic windows' smallest and largest
     KEY(Regne2_Operator,            0,     3,    0,    0), // "+", "-", "•", ":"; other = "+"
-    KEY(Regne2_NumbrMax,            3,  9999,    3, 9999),
+    KEY(Regne2_NumbrMax,           10,  9999,   10, 9999),
     KEY(SisteTema,                  0,     3,    1,    1), // the four theme panels
     KEY(StoreBokstaver,             0,     1,    0,    0), // 1 = upper case, other = lower
     KEY(SkriveOrd_HjelpeText,       0,     1,    1,    1), // non-zero = hint row shown

@@ -1,23 +1,19 @@
 #include "shell/SettingsFile.h"
 
 #include "platform/Messages.h"
+#include "shell/ReplaceFile.h"
 #include "shell/Settings.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,8 +22,6 @@ constexpr auto kFileName = "SetUp.def";
 constexpr qint64 kPiece = 1 << 20;
 // No settings line comes near this; a longer one is dropped whole.
 constexpr qsizetype kLongestLine = 1 << 20;
-// A temporary file untouched for this long belongs to no save in progress.
-constexpr int kStaleSeconds = 10;
 
 // The program writes ASCII, but an editor may save the file again as UTF-16
 // or with a UTF-8 byte-order mark: such a file is read as the text it holds.
@@ -82,83 +76,6 @@ bool readWhole(const QString &path, Settings &settings)
     return true;
 }
 
-bool isInside(const QString &path, const QString &folder)
-{
-    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
-QByteArray randomSuffix()
-{
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray out;
-    for (int i = 0; i < 6; ++i)
-        out += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    return out;
-}
-
-// Writes `data` to a new file beside `path` and renames it over `path`, so
-// that `path` is either the old file or the whole new one, and a link at
-// `path` is replaced, not written through. Returns 0 or the errno of the
-// first step that failed; the temporary file is then removed.
-int replaceFile(const QString &path, const QByteArray &data)
-{
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old {};
-    const bool hadFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-
-    QByteArray temp;
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-        temp = target + ".tmp" + randomSuffix();
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
-    }
-    if (fd < 0)
-        return EEXIST;
-
-    int error = 0;
-    if (hadFile)
-        ::fchmod(fd, old.st_mode & 07777); // whoever could read the old file reads the new one
-    for (qsizetype done = 0; !error && done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0 || errno != EINTR)
-            error = n == 0 ? EIO : errno;
-    }
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temp.constData(), target.constData()) != 0)
-        error = errno;
-    if (error)
-        ::unlink(temp.constData());
-    return error;
-}
-
-// Removes what an earlier save left beside `path` when it was cut off: our
-// own temporary files, and the empty ones of the earlier way of saving.
-void removeStaleTemporaries(const QString &path)
-{
-    const QFileInfo file(path);
-    const QString name = QRegularExpression::escape(file.fileName());
-    static const QString letters = QStringLiteral("[A-Za-z0-9]{6}");
-    const QRegularExpression ours(u'^' + name + QStringLiteral("\\.tmp") + letters + u'$');
-    const QRegularExpression earlier(u'^' + name + QStringLiteral("\\.") + letters + u'$');
-    const QDateTime now = QDateTime::currentDateTime();
-    const QFileInfoList entries = file.dir().entryInfoList({file.fileName() + QStringLiteral(".*")},
-                                                           QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries) {
-        const bool stale = entry.lastModified().secsTo(now) >= kStaleSeconds;
-        const bool left = ours.match(entry.fileName()).hasMatch()
-                          || (earlier.match(entry.fileName()).hasMatch() && entry.size() == 0);
-        if (stale && left)
-            QFile::remove(entry.filePath());
-    }
-}
-
 // The two lines the user's copy begins with: the folder it belongs to, and
 // the cause last told about.
 struct CopyHeader {
@@ -197,15 +114,6 @@ QString canonicalFolder(const QString &appDir)
 
 } // namespace
 
-// The file a save replaces: "SetUp.def" itself, or the file it links to when
-// that lies inside the program folder. A link out of the folder, or to
-// nothing, is not followed: `link` then names where it points.
-struct SettingsFile::Target {
-    QString path;
-    QString link;
-    bool dangling = false;
-};
-
 SettingsFile::SettingsFile(const QString &appDir, QString configDir, Folder folder)
     : m_appDir(appDir), m_folder(canonicalFolder(appDir)), m_configDir(std::move(configDir)), m_kind(folder)
 {
@@ -224,16 +132,21 @@ QString SettingsFile::userCopyPath() const
     return m_configDir + QStringLiteral("/mapper/") + QString::fromLatin1(key.left(32)) + QStringLiteral(".def");
 }
 
-SettingsFile::Target SettingsFile::programFolderTarget() const
+// "SetUp.def" as a link is never followed, to a file in the folder (a word
+// list read as settings, and overwritten by them at exit) as little as out of
+// it: the reason why, or empty when it is no link.
+QString SettingsFile::linkProblem() const
 {
-    const QString path = programFolderPath();
-    const QFileInfo info(path);
+    const QFileInfo info(programFolderPath());
     if (!info.isSymLink())
-        return {path};
+        return {};
     const QString resolved = info.canonicalFilePath(); // empty when it points to nothing
-    if (!resolved.isEmpty() && isInside(resolved, m_folder))
-        return {resolved};
-    return {path, info.symLinkTarget(), resolved.isEmpty()};
+    const QString where = resolved.isEmpty()                  ? QStringLiteral("som ikke finnes")
+                          : resolved.startsWith(m_folder + u'/') ? QStringLiteral("en annen fil i programmappen")
+                                                                 : QStringLiteral("utenfor programmappen");
+    return QStringLiteral("SetUp.def i programmappen er en lenke til %1, %2. Innstillingene blir ikke lest "
+                          "derfra, og lenken blir erstattet av en vanlig fil når de lagres.")
+        .arg(info.symLinkTarget(), where);
 }
 
 // The settings are read from the user's copy for this folder while there is
@@ -242,8 +155,8 @@ SettingsFile::Target SettingsFile::programFolderTarget() const
 // read.
 QString SettingsFile::readPath(MessageSink &messages) const
 {
-    const Target target = programFolderTarget();
-    const QFileInfo program(target.link.isEmpty() ? target.path : QString());
+    const QString link = linkProblem();
+    const QFileInfo program(link.isEmpty() ? programFolderPath() : QString());
     const QString copy = userCopyPath();
     // An installed folder's file changes only when the package is upgraded,
     // which must not undo the user's own settings.
@@ -252,21 +165,17 @@ QString SettingsFile::readPath(MessageSink &messages) const
             || QFileInfo(copy).lastModified() >= program.lastModified()))
         return copy;
 
-    if (!target.link.isEmpty()) {
-        messages.information(
-            QStringLiteral("SetUp.def i programmappen er en lenke til %1, %2. Innstillingene blir ikke lest "
-                           "derfra, og lenken blir erstattet av en vanlig fil når de lagres.")
-                .arg(target.link, target.dangling ? QStringLiteral("som ikke finnes")
-                                                  : QStringLiteral("utenfor programmappen")));
+    if (!link.isEmpty()) {
+        messages.information(link);
         return {};
     }
-    return target.path;
+    return program.filePath();
 }
 
 void SettingsFile::read(Settings &settings, MessageSink &messages) const
 {
-    removeStaleTemporaries(programFolderTarget().path);
-    removeStaleTemporaries(userCopyPath());
+    replacing::removeLeftTemporaries(programFolderPath());
+    replacing::removeLeftTemporaries(userCopyPath());
 
     const QString path = readPath(messages);
     if (!path.isEmpty() && !readWhole(path, settings))
@@ -275,20 +184,20 @@ void SettingsFile::read(Settings &settings, MessageSink &messages) const
 
 SettingsFile::Problem SettingsFile::saveInProgramFolder(const QByteArray &data, QString *reason) const
 {
-    const Target target = programFolderTarget();
-    const QFileInfo file(target.path);
-    if (target.link.isEmpty() && file.exists()) {
+    const QString path = programFolderPath();
+    const QFileInfo file(path);
+    if (!file.isSymLink() && file.exists()) {
         if (!file.isFile()) {
             *reason = file.isDir() ? QStringLiteral("SetUp.def er en mappe, ikke en fil.")
                                    : QStringLiteral("SetUp.def er ikke en vanlig fil.");
             return Problem::NotAFile;
         }
-        if (::access(QFile::encodeName(target.path).constData(), W_OK) != 0) {
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
             *reason = QStringLiteral("SetUp.def er skrivebeskyttet.");
             return Problem::FileReadOnly;
         }
     }
-    switch (const int error = replaceFile(target.path, data)) {
+    switch (const int error = replacing::replaceFile(path, data)) {
     case 0:
         return Problem::None;
     case EACCES:
@@ -313,7 +222,7 @@ bool SettingsFile::saveInUserCopy(const QByteArray &data, Problem problem, const
     const CopyHeader before = readCopyHeader(copy);
     const bool told = before.folder == m_folder && before.told == int(problem);
     const bool saved = QDir().mkpath(QFileInfo(copy).path())
-                       && replaceFile(copy, copyHeader(m_folder, int(problem)) + data) == 0;
+                       && replacing::replaceFile(copy, copyHeader(m_folder, int(problem)) + data) == 0;
     if (saved && (told || problem == Problem::None))
         return true;
     if (problem == Problem::None) {

@@ -27,14 +27,15 @@ public:
 
     // Fills `settings` from the file the settings were last saved in, read
     // whole. A missing file gives the message "Kan ikke åpne filen:
-    // SetUp.def !" and leaves the defaults; so does a "SetUp.def" that links
-    // out of the program folder, which is never read (the message says why).
-    // Temporary files left by a save that was cut off are removed first.
+    // SetUp.def !" and leaves the defaults; so does a "SetUp.def" that is a
+    // link, in the folder or out of it, which is never read (the message says
+    // why). Temporary files left by a save that was cut off are removed first.
     void read(Settings &settings, MessageSink &messages) const;
 
     // Saves all settings: the old file stays whole until the new one is
-    // complete, and a link out of the program folder is replaced, never
-    // written through. When the program folder cannot take them they go to
+    // complete, and a link is replaced by a plain file, never written
+    // through. Any number of programs may save on one folder at once: the
+    // file is then one of theirs, whole. When the program folder cannot take them they go to
     // the user's copy; why is told once per folder and cause, not at every
     // exit. Returns false when neither could be written.
     bool write(const Settings &settings, int currentTheme, MessageSink &messages) const;
@@ -46,8 +47,7 @@ private:
     // Why the settings could not be saved in the program folder.
     enum class Problem { None, FolderReadOnly, NotAFile, FileReadOnly, DiskFull, WriteError };
 
-    struct Target;
-    Target programFolderTarget() const;
+    QString linkProblem() const;
     QString readPath(MessageSink &messages) const;
     Problem saveInProgramFolder(const QByteArray &data, QString *reason) const;
     bool saveInUserCopy(const QByteArray &data, Problem problem, const QString &reason,

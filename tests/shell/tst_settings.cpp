@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 class TestSettings : public QObject {
@@ -34,9 +35,8 @@ private slots:
     void oddFiles_data();
     void oddFiles();
     void removesStaleTemporaryFiles();
-    void linkOutOfTheFolderIsReplacedNotFollowed_data();
-    void linkOutOfTheFolderIsReplacedNotFollowed();
-    void linkInsideTheFolderIsFollowed();
+    void linkIsReplacedNotFollowed_data();
+    void linkIsReplacedNotFollowed();
     void namesTheRealCauseOnce();
 };
 
@@ -63,9 +63,9 @@ void TestSettings::readsLines_data()
     QTest::newRow("last line wins")
         << QByteArray("Regne2_NumbrMax = 50\r\nRegne2_NumbrMax = 70\r\n") << "Regne2_NumbrMax" << 70;
     QTest::newRow("not a number: ignored, later lines still read")
-        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 7\r\n") << "Regne2_NumbrMax" << 99;
+        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 17\r\n") << "Regne2_NumbrMax" << 99;
     QTest::newRow("...and the line after it is read")
-        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 7\r\n") << "Regne1_NumbrMax" << 7;
+        << QByteArray("Regne2_NumbrMax = abc\r\nRegne1_NumbrMax = 17\r\n") << "Regne1_NumbrMax" << 17;
     QTest::newRow("empty value ignored") << QByteArray("Ordtest_Delay =\r\n") << "Ordtest_Delay" << 4000;
     QTest::newRow("OppgIndx above 4 becomes 0") << QByteArray("OppgIndx2 = 9\r\n") << "OppgIndx2" << 0;
     QTest::newRow("OppgIndx 4 stays") << QByteArray("OppgIndx2 = 4\r\n") << "OppgIndx2" << 4;
@@ -137,7 +137,8 @@ void TestSettings::cleansEveryValueToItsRange_data()
     row("operator 2 kept", "Regne2_Operator = 3", "Regne2_Operator", 3);
     row("unknown operator is +", "Regne2_Operator = 4", "Regne2_Operator", 0);
     row("largest number too large", "Regne1_NumbrMax = 100000", "Regne1_NumbrMax", 999);
-    row("largest number too small", "Regne2_NumbrMax = 1", "Regne2_NumbrMax", 3);
+    row("largest number too small", "Regne2_NumbrMax = 1", "Regne2_NumbrMax", 10);
+    row("largest number below the window's smallest", "Regne1_NumbrMax = 5", "Regne1_NumbrMax", 10);
     row("largest number typed", "Regne2_NumbrMax = 250", "Regne2_NumbrMax", 250);
 }
 
@@ -308,7 +309,7 @@ void TestSettings::readsTheWholeFile()
     // 3 MB without a break that is no setting and is dropped whole.
     QByteArray text(1024 * 1024 - 20, '#');
     text += "\r\nRegne2_NumbrMax = 1234\r\n";
-    text += QByteArray(3 * 1024 * 1024, ' ') + "Regne1_NumbrMax = 1";
+    text += QByteArray(3 * 1024 * 1024, ' ') + "Regne1_NumbrMax = 15";
     text += "\r\n" + QByteArray(4 * 1024 * 1024, '\n') + "Klokke_Interval = 30\r\n";
     save(dir.filePath("SetUp.def"), text);
 
@@ -370,6 +371,9 @@ void TestSettings::oddFiles()
     QVERIFY(messages.errors.isEmpty());
 }
 
+// What saves cut off left beside the file: our own temporary files go as
+// soon as no save holds them, whatever their age; the earlier way's empty
+// files once they are old.
 void TestSettings::removesStaleTemporaryFiles()
 {
     QTemporaryDir dir, config;
@@ -386,7 +390,12 @@ void TestSettings::removesStaleTemporaryFiles()
     make("SetUp.def.tmpAb12Cd", "Bokstav", true);    // our own, cut off
     make("SetUp.def.Xy34Zw", "", true);              // the earlier way of saving, cut off
     make("SetUp.def.backup", "Bokstavering = 0", true); // the teacher's
-    make("SetUp.def.tmpNow123", "", false);         // a save in progress
+    make("SetUp.def.tmpKil123", "Bok", false);      // a save killed a moment ago
+    make("SetUp.def.Now456", "", false);            // the earlier way, maybe still saving
+    make("SetUp.def.tmpNow123", "", false);         // a save in progress, which holds its lock
+    QFile inProgress(dir.filePath("SetUp.def.tmpNow123"));
+    QVERIFY(inProgress.open(QIODevice::WriteOnly | QIODevice::Append));
+    QVERIFY(::flock(inProgress.handle(), LOCK_EX) == 0);
 
     RecordingMessages messages;
     Settings in;
@@ -394,26 +403,36 @@ void TestSettings::removesStaleTemporaryFiles()
     QCOMPARE(in.Regne1_NumbrMax, 20);
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
-    QCOMPARE(left, (QStringList{"SetUp.def", "SetUp.def.backup", "SetUp.def.tmpNow123"}));
+    QCOMPARE(left, (QStringList{"SetUp.def", "SetUp.def.Now456", "SetUp.def.backup", "SetUp.def.tmpNow123"}));
+
+    // Its save done, the next start finds it left and removes it.
+    inProgress.close();
+    SettingsFile(dir.path(), config.path()).read(in, messages);
+    QVERIFY(!QFile::exists(dir.filePath("SetUp.def.tmpNow123")));
 }
 
-void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed_data()
+// "SetUp.def" as a link is never followed, wherever it points: a link to a
+// word list in the folder would read the list as settings and overwrite it
+// with them at exit.
+void TestSettings::linkIsReplacedNotFollowed_data()
 {
-    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<QString>("to"); // where the link points: "elsewhere", "nothing", "inside"
     QTest::addColumn<QString>("told");
-    QTest::newRow("to a file elsewhere") << false << "utenfor programmappen";
-    QTest::newRow("to nothing") << true << "som ikke finnes";
+    QTest::newRow("to a file elsewhere") << "elsewhere" << "utenfor programmappen";
+    QTest::newRow("to nothing") << "nothing" << "som ikke finnes";
+    QTest::newRow("to a word list in the folder") << "inside" << "en annen fil i programmappen";
 }
 
-void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed()
+void TestSettings::linkIsReplacedNotFollowed()
 {
-    QFETCH(bool, dangling);
+    QFETCH(QString, to);
     QTemporaryDir dir, elsewhere, config;
-    const QString target = elsewhere.filePath("passwd");
-    const QByteArray secret = "Regne1_NumbrMax = 20\r\nroot:x:0:0\r\n";
-    if (!dangling)
-        save(target, secret);
-    QVERIFY(QFile::link(target, dir.filePath("SetUp.def")));
+    const QString target = to == "inside" ? dir.filePath("LeseOrd2.txt") : elsewhere.filePath("passwd");
+    // Lines that would be read as settings if the link were followed.
+    const QByteArray theirs = "Regne1_NumbrMax = 20\r\nroot:x:0:0\r\n";
+    if (to != "nothing")
+        save(target, theirs);
+    QVERIFY(QFile::link(to == "inside" ? QString("LeseOrd2.txt") : target, dir.filePath("SetUp.def")));
 
     RecordingMessages messages;
     const SettingsFile file(dir.path(), config.path());
@@ -421,7 +440,7 @@ void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed()
     file.read(in, messages);
     QCOMPARE(in.Regne1_NumbrMax, 10); // not read
     QCOMPARE(messages.infos.size(), 1);
-    QVERIFY(messages.infos[0].contains(target));
+    QVERIFY(messages.infos[0].contains(to == "inside" ? QString("LeseOrd2.txt") : target));
     QFETCH(QString, told);
     QVERIFY2(messages.infos[0].contains(told), qPrintable(messages.infos[0]));
 
@@ -430,29 +449,16 @@ void TestSettings::linkOutOfTheFolderIsReplacedNotFollowed()
     const QFileInfo written(file.programFolderPath());
     QVERIFY(!written.isSymLink());
     QCOMPARE(contents(file.programFolderPath()), in.write(1));
-    if (dangling)
+    if (to == "nothing")
         QVERIFY(!QFile::exists(target));
     else
-        QCOMPARE(contents(target), secret);
-}
+        QCOMPARE(contents(target), theirs);
 
-void TestSettings::linkInsideTheFolderIsFollowed()
-{
-    QTemporaryDir dir, config;
-    QVERIFY(QDir(dir.path()).mkdir("klasse2"));
-    save(dir.filePath("klasse2/oppsett.def"), "Regne1_NumbrMax = 20\r\n");
-    QVERIFY(QFile::link("klasse2/oppsett.def", dir.filePath("SetUp.def")));
-
-    RecordingMessages messages;
-    const SettingsFile file(dir.path(), config.path());
-    Settings in;
-    file.read(in, messages);
-    QCOMPARE(in.Regne1_NumbrMax, 20);
-    in.Regne1_NumbrMax = 99;
-    QVERIFY(file.write(in, 1, messages));
-    QVERIFY(QFileInfo(file.programFolderPath()).isSymLink());
-    QCOMPARE(contents(dir.filePath("klasse2/oppsett.def")), in.write(1));
-    QVERIFY(messages.infos.isEmpty());
+    // The next start reads the plain file, without a word.
+    messages.clear();
+    Settings next;
+    file.read(next, messages);
+    QCOMPARE(messages.infos, QStringList());
 }
 
 // "SetUp.def" is a folder, in a folder that can be written: the message says
