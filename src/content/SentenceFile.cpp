@@ -1,5 +1,7 @@
 #include "content/SentenceFile.h"
 
+#include <algorithm>
+
 namespace content {
 
 Sentence readSentence(const QString &line, SentenceWindow window)
@@ -29,6 +31,21 @@ QString tooLongMessage(const QStringList &sentences)
                + (sentence.size() > longestShown ? sentence.left(longestShown) + u'…' : sentence);
     }
     return QStringLiteral("%1 setninger er for lange og blir hoppet over").arg(sentences.size());
+}
+
+bool holdsSentence(const QStringList &lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+        const QStringView sentence = QStringView(line).left(line.indexOf(u';'));
+        return std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return !c.isSpace(); });
+    });
+}
+
+QString noSentenceMessage(const QString &path, SentenceWindow window)
+{
+    return (window == SentenceWindow::Read ? QStringLiteral("Ingen setninger å lese i filen : ")
+                                           : QStringLiteral("Ingen setninger å skrive i filen : "))
+           + path;
 }
 
 QList<Span> wordSpans(const QString &text)

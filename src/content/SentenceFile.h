@@ -49,6 +49,12 @@ SentenceFit fit(const Sentence &sentence, SentenceWindow window);
 // sentence; for more, one message that counts them, never a box for each.
 QString tooLongMessage(const QStringList &sentences);
 
+// Whether a sentence file holds a sentence at all: an empty file, or one of
+// blank lines only, holds none.
+bool holdsSentence(const QStringList &lines);
+// What the pupil is told about such a file, naming it.
+QString noSentenceMessage(const QString &path, SentenceWindow window);
+
 // The characters of each word in the text: [first, last] positions, split at
 // every blank as sentenceWords() splits (an empty word gives last < first).
 struct Span {

@@ -4,6 +4,11 @@ namespace content {
 
 QString UsableLines::message(const QString &file, const QString &items) const
 {
+    return skippedMessage(file, tooLong, tooShort, items);
+}
+
+QString skippedMessage(const QString &file, int tooLong, int tooShort, const QString &items)
+{
     QStringList parts;
     if (tooLong > 0)
         parts << QStringLiteral("%1 %2 i %3 er for lange og blir hoppet over").arg(tooLong).arg(items, file);

@@ -24,6 +24,10 @@ struct UsableLines {
     QString message(const QString &file, const QString &items = QStringLiteral("ord")) const;
 };
 
+// The same message for counts kept elsewhere (a list that keeps no copy of
+// its usable lines).
+QString skippedMessage(const QString &file, int tooLong, int tooShort, const QString &items = QStringLiteral("ord"));
+
 UsableLines usableLines(const QStringList &lines, const std::function<LineFit(const QString &line)> &fit);
 
 } // namespace content

@@ -129,7 +129,12 @@ void TFLeseSetn::LoadList()
         = main.paths().list(Nivaa != 0 ? QStringLiteral("Setninger2.txt") : QStringLiteral("LeseSetn.txt"));
     // Without the file, the other level's sentences must not stay under
     // this level's caption.
-    ComboList = readList(path).value_or(QStringList());
+    const auto lines = readList(path);
+    ComboList = lines.value_or(QStringList());
+    if (lines && !content::holdsSentence(ComboList)) {
+        main.messages().information(content::noSentenceMessage(path, content::SentenceWindow::Read));
+        ComboList.clear();
+    }
     m_listHasLines = !ComboList.isEmpty();
 }
 
@@ -224,7 +229,7 @@ void TFLeseSetn::NesteClick()
     stopReading();
     hideSentence();
     if (ComboList.isEmpty()) {
-        if (!m_listHasLines) { // no file, or one without a line: nothing to go on to
+        if (!m_listHasLines) { // no file, or one without a sentence: nothing to go on to
             beep();
             return;
         }

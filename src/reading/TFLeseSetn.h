@@ -92,5 +92,5 @@ private:
     QString FigFil;
     int N_words = 0;
     std::optional<content::Sentence> m_sentence; // the sentence on screen, as the file has it
-    bool m_listHasLines = false;                 // the last file read held lines
+    bool m_listHasLines = false;                 // the last file read held a sentence
 };

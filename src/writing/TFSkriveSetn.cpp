@@ -141,7 +141,12 @@ void TFSkriveSetn::LoadList()
         = main.paths().list(Nivaa != 0 ? QStringLiteral("Setninger2.txt") : QStringLiteral("SkriveSetn.txt"));
     // Without the file, the other level's sentences must not stay under
     // this level's caption.
-    ComboList = readList(path).value_or(QStringList());
+    const auto lines = readList(path);
+    ComboList = lines.value_or(QStringList());
+    if (lines && !content::holdsSentence(ComboList)) {
+        main.messages().information(content::noSentenceMessage(path, content::SentenceWindow::Write));
+        ComboList.clear();
+    }
 }
 
 void TFSkriveSetn::NesteClick()
@@ -150,7 +155,7 @@ void TFSkriveSetn::NesteClick()
         beep();
         return;
     }
-    if (ComboList.isEmpty()) { // no file, or one without a line
+    if (ComboList.isEmpty()) { // no file, or one without a sentence
         beep();
         return;
     }

@@ -47,16 +47,16 @@ void TfrmSkrivOrd_1::FormShow()
     Les->setEnabled(false);
     FirstTime = true;
 
-    const int inUse = openList(writing::skrivOrdLists(), main.SkrOrd1_OrdListeIndx1,
-                               QStringLiteral("Fil for valgt ordliste ikke funnet !"));
-    if (inUse < 0) {
+    const int chosen = main.SkrOrd1_OrdListeIndx1;
+    if (openList(writing::skrivOrdLists(), chosen, QStringLiteral("Fil for valgt ordliste ikke funnet !")) < 0) {
         setWindowTitle(QStringLiteral("Kvistum 11 - Skriv ord"));
         return;
     }
-    // The caption and the choice name the list really in use.
-    main.SkrOrd1_OrdListeIndx1 = inUse;
-    VelgOrdListe->setItemIndex(inUse);
-    setWindowTitle(QStringLiteral("Kvistum 11 - Skriv ord: ") + writing::skrivOrdLists().at(inUse).text);
+    // A chosen list missing today is still the teacher's choice: the first
+    // list stands in for this opening (the message said so), while the
+    // choice, the caption and the saved setting keep the chosen one.
+    VelgOrdListe->setItemIndex(chosen);
+    setWindowTitle(QStringLiteral("Kvistum 11 - Skriv ord: ") + writing::skrivOrdLists().at(chosen).text);
     Neste->setFocus();
 }
 

@@ -94,14 +94,23 @@ int WordListWindow::openList(const QList<writing::WordListChoice> &choices, int 
     TextFileName = use.path;
     PageIndx = 0;
     if (use.index < 0) {
-        main.messages().information(noList + u'\n' + use.problems.join(u'\n'));
+        // A list that is there but gives no word is not said to be missing.
+        const QString headline
+                = use.chosenRead ? QStringLiteral("Valgt ordliste har ingen ord som kan brukes !") : noList;
+        main.messages().information(headline + u'\n' + use.problems.join(u'\n'));
         P1->setEnabled(false);
         EndreClick();
         return -1;
     }
-    if (!use.problems.isEmpty())
-        main.messages().information(use.problems.join(u'\n') + QStringLiteral("\nOrdlisten \"%1\" brukes i stedet.")
-                                                                     .arg(choices.at(use.index).text));
+    // Told once for the list opened: why the chosen list is not the one in
+    // use, and the words it skips.
+    QStringList told = use.problems;
+    if (!told.isEmpty())
+        told << QStringLiteral("Ordlisten \"%1\" brukes i stedet.").arg(choices.at(use.index).text);
+    if (!use.skipped.isEmpty())
+        told << use.skipped;
+    if (!told.isEmpty())
+        main.messages().information(told.join(u'\n'));
     P1->setEnabled(true);
     return use.index;
 }

@@ -61,9 +61,11 @@ protected:
     writing::WordListLayout layOutWordRow();
 
     // Opens the chosen list of `choices`, or the first when the chosen one
-    // gives no words, and says which file failed. Returns the choice in use,
-    // −1 when none gave words: then `noList` is said, P1 is disabled and the
-    // settings panel opens.
+    // gives no words, and says once which file failed and how many words too
+    // long for the row are skipped. Returns the choice in use, −1 when none
+    // gave words: then `noList` is said (or, when the chosen list is there,
+    // that it has no usable word), P1 is disabled and the settings panel
+    // opens.
     int openList(const QList<writing::WordListChoice> &choices, int chosen, const QString &noList);
     bool hasWords() const { return !ComboList.isEmpty(); }
     // LukkEndre of the list windows: closes the settings panel once a list

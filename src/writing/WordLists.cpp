@@ -2,6 +2,7 @@
 
 #include "content/ContentPaths.h"
 #include "content/TextFile.h"
+#include "content/UsableLines.h"
 
 #include <optional>
 
@@ -35,7 +36,9 @@ UsableWords::UsableWords(const QStringList &fileLines) : m_lines(fileLines)
     m_usable.reserve(fileLines.size());
     for (int i = 1; i < fileLines.size(); ++i) { // the first line is the title
         const qsizetype length = content::wordOfEntry(fileLines.at(i)).size();
-        if (length > 0 && length <= content::MaxWordListWordLength)
+        if (length > content::MaxWordListWordLength)
+            ++m_tooLong;
+        else if (length > 0)
             m_usable.append(i);
     }
     m_usable.squeeze();
@@ -47,7 +50,8 @@ WordList loadWordList(const QString &path)
     const std::optional<QStringList> lines = content::readTextLines(path, &error);
     if (!lines)
         return {{}, error};
-    WordList list{UsableWords(*lines), {}};
+    WordList list{UsableWords(*lines), {}, {}, true};
+    list.skipped = content::skippedMessage(path, list.words.tooLong(), 0);
     if (list.words.isEmpty())
         list.problem = QStringLiteral("Ingen ord å skrive i filen : ") + path;
     return list;
@@ -67,11 +71,16 @@ ListInUse openWordList(const QList<WordListChoice> &choices, int chosen, const c
             use.index = index;
             use.path = path;
             use.words = std::move(list.words);
+            use.skipped = list.skipped;
             return use;
         }
-        if (use.path.isEmpty())
+        if (use.path.isEmpty()) {
             use.path = path;
+            use.chosenRead = list.read;
+        }
         use.problems << list.problem;
+        if (!list.skipped.isEmpty())
+            use.problems << list.skipped;
     }
     return use;
 }

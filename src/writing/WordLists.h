@@ -43,29 +43,38 @@ public:
     qsizetype size() const { return m_usable.size(); }
     bool isEmpty() const { return m_usable.isEmpty(); }
     content::WordListEntry at(qsizetype i) const { return content::parseWordListEntry(m_lines.at(m_usable.at(i))); }
+    // Entries skipped because their word is longer than the row has places.
+    int tooLong() const { return m_tooLong; }
 
 private:
     QStringList m_lines;   // the file's lines, title included
     QList<int> m_usable;   // the numbers of the lines that give a word
+    int m_tooLong = 0;
 };
 
 // A list read for a window. `problem` is empty when the list gave words;
 // otherwise it says, in Norwegian and with the path, why it gave none (missing,
-// unreadable, or no usable word), and `words` is empty.
+// unreadable, or no usable word), and `words` is empty. `skipped` tells of
+// the words too long for the row ("… er for lange og blir hoppet over").
 struct WordList {
     UsableWords words;
     QString problem;
+    QString skipped;
+    bool read = false; // the file was there and could be read
 };
 WordList loadWordList(const QString &path);
 
 // The list a window works on: the chosen one when it gives words, else the
 // first of the choices. `index` is the choice really in use, -1 when neither
-// gave words; `problems` holds one line per list that gave none.
+// gave words; `problems` holds one line per list that gave none (and one for
+// what it skipped), `skipped` what the list in use skipped.
 struct ListInUse {
     int index = -1;
     QString path; // of the list in use, or of the chosen list when none is
     UsableWords words;
     QStringList problems;
+    QString skipped;
+    bool chosenRead = false; // the chosen list's file was there: it has no usable word
 };
 ListInUse openWordList(const QList<WordListChoice> &choices, int chosen, const content::ContentPaths &paths);
 

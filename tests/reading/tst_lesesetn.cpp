@@ -346,9 +346,12 @@ void TestLeseSetn::emptyWindow_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("blank lines") << QByteArray("\r\n  \r\n");
+    QTest::newRow("blank lines") << QByteArray("\r\n  \r\n\t\r\n");
+    QTest::newRow("pictures and sounds without a sentence") << QByteArray("  ;hund.svg;hund\r\n;sol.svg;sol\r\n");
 }
 
+// A file that holds no sentence: said once, naming the file; then nothing to
+// read and nothing to go on to.
 void TestLeseSetn::emptyWindow()
 {
     QFETCH(QByteArray, file);
@@ -358,7 +361,7 @@ void TestLeseSetn::emptyWindow()
     w->open();
     w->T_UpdatePageTimer();
     QVERIFY(boxes(w).isEmpty());
-    QVERIFY(p.messages.infos.isEmpty());
+    QCOMPARE(p.messages.infos, QStringList{"Ingen setninger å lese i filen : " + p.path("LeseSetn.txt")});
     w->LesClick();
     w->NesteClick();
     if (w->T_UpdatePage->isActive())
@@ -366,6 +369,7 @@ void TestLeseSetn::emptyWindow()
     QVERIFY(boxes(w).isEmpty());
     QVERIFY(p.sound.played.isEmpty());
     QCOMPARE(p.sound.beeps, 2); // Les and Neste: nothing to read, nothing to go on to
+    QCOMPARE(p.messages.infos.size(), 1);
 }
 
 void TestLeseSetn::missingLevelFileGivesAnEmptyWindow()

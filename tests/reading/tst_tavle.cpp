@@ -49,6 +49,7 @@ class TestTavle : public QObject {
 private slots:
     void layoutAt1024x768();
     void clickThenType();
+    void onlyTheLeftButtonMarks();
     void typedNonLetterOnlyUnmarks();
     void playAgain();
     void smallLetters();
@@ -89,6 +90,27 @@ void TestTavle::clickThenType()
     QCOMPARE(f.w->ABC[0]->frameShadow(), QFrame::Raised);
     QCOMPARE(f.w->marked(), 1);
     QCOMPARE(f.played(), (QStringList{"LydFiler/a1.wav", "LydFiler/b1.wav"}));
+}
+
+// Only the left button marks and sounds a letter: the right or middle one
+// (a context-menu habit) leaves the board as it was.
+void TestTavle::onlyTheLeftButtonMarks()
+{
+    Fixture f;
+    f.open();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(f.w->ABC[1], button);
+        QCOMPARE(f.w->marked(), -1);
+        QCOMPARE(f.w->ABC[1]->frameShadow(), QFrame::Raised);
+    }
+    QVERIFY(f.played().isEmpty());
+    QTest::mouseClick(f.w->ABC[1], Qt::LeftButton);
+    QCOMPARE(f.w->marked(), 1);
+    QCOMPARE(f.played(), QStringList{"LydFiler/b1.wav"});
+    // Nor does a right click take the mark from the marked letter.
+    QTest::mouseClick(f.w->ABC[0], Qt::RightButton);
+    QCOMPARE(f.w->marked(), 1);
+    QCOMPARE(f.played().size(), 1);
 }
 
 void TestTavle::typedNonLetterOnlyUnmarks()

@@ -53,6 +53,7 @@ private slots:
     void keys_data();
     void keys();
     void listWithoutWords();
+    void tooLongWordsAreToldOnce();
     void missingListFallsBackAndKeepsTheScore();
     void spaceNeverHandsTheWordIn();
     void caseSwitchInTheMiddleOfAWord();
@@ -300,8 +301,9 @@ void TestOrdtest::listWithoutWords()
     win.p.write("OrdLst_3bks.txt", "Ord med 3 bokstaver\r\n");
     win.w->open();
     TFOrdtest *w = win.w;
-    QCOMPARE(win.p.messages.infos, QStringList{"Finner ikke fil for valgt ordliste !\nIngen ord å skrive i filen : "
-                                               + win.p.path("OrdLst_3bks.txt")});
+    // The list is there: it is not said to be missing.
+    QCOMPARE(win.p.messages.infos, QStringList{"Valgt ordliste har ingen ord som kan brukes !\nIngen ord å skrive i "
+                                               "filen : " + win.p.path("OrdLst_3bks.txt")});
     QCOMPARE(w->windowTitle(), QString("Kvistum 11 - Ordtest"));
     QVERIFY(!w->P1->isEnabled());
     QVERIFY(w->P_Endre->isVisible());
@@ -317,6 +319,22 @@ void TestOrdtest::listWithoutWords()
     QCOMPARE(win.p.sound.beeps, 1);
     QCOMPARE(w->nTot(), 0);
     QCOMPARE(w->places().count(), 0);
+}
+
+// A word longer than the twelve places is never drawn, and the list says so
+// once when it opens, not at every word.
+void TestOrdtest::tooLongWordsAreToldOnce()
+{
+    Window win({"sol;sol", "sommerfuglene;lang"});
+    win.w->open();
+    QCOMPARE(win.p.messages.infos,
+             QStringList{"1 ord i " + win.p.path("OrdLst_3bks.txt") + " er for lange og blir hoppet over"});
+    win.next(); // Start
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(win.w->places().answer(), QString("SOL"));
+        win.next();
+    }
+    QCOMPARE(win.p.messages.infos.size(), 1);
 }
 
 void TestOrdtest::missingListFallsBackAndKeepsTheScore()

@@ -119,6 +119,7 @@ private slots:
     void caseSwitchReadsAndHidesTheSameSentence();
     void nesteCloseAndLevelStopTheTimers();
     void fileOrderWrapsWithoutBeep();
+    void emptyOrMissingFile_data();
     void emptyOrMissingFile();
     void keys_data();
     void keys();
@@ -420,21 +421,32 @@ void TestSkriveSetn::fileOrderWrapsWithoutBeep()
     QCOMPARE(f.p.sound.beeps, 0);
 }
 
+// A file that holds no sentence, or none: said once when the window opens,
+// naming the file; Start and the keys then only beep.
+void TestSkriveSetn::emptyOrMissingFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<QString>("told");
+    QTest::newRow("missing") << QByteArray() << "Kan ikke åpne filen: ";
+    QTest::newRow("empty") << QByteArray("") << "Ingen setninger å skrive i filen : ";
+    QTest::newRow("blank lines") << QByteArray("\r\n   \r\n\r\n") << "Ingen setninger å skrive i filen : ";
+}
+
 void TestSkriveSetn::emptyOrMissingFile()
 {
-    for (bool exists : {true, false}) {
-        Program p;
-        if (exists)
-            p.write(QStringLiteral("SkriveSetn.txt"), QByteArray());
-        auto *w = static_cast<TFSkriveSetn *>(p.main->exercise(22));
-        w->open();
-        QCOMPARE(p.messages.infos.size(), exists ? 0 : 1);
-        w->NesteClick();
-        w->FormKeyPress(u'a');
-        QVERIFY(!w->T_UpdatePage->isActive());
-        QCOMPARE(p.sound.beeps, 2);
-        QCOMPARE(p.messages.infos.size(), exists ? 0 : 1); // said once
-    }
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
+    Program p;
+    if (!file.isNull())
+        p.write(QStringLiteral("SkriveSetn.txt"), file);
+    auto *w = static_cast<TFSkriveSetn *>(p.main->exercise(22));
+    w->open();
+    QCOMPARE(p.messages.infos, QStringList{told + p.path("SkriveSetn.txt")});
+    w->NesteClick();
+    w->FormKeyPress(u'a');
+    QVERIFY(!w->T_UpdatePage->isActive());
+    QCOMPARE(p.sound.beeps, 2);
+    QCOMPARE(p.messages.infos.size(), 1); // said once
 }
 
 void TestSkriveSetn::keys_data()

@@ -6,6 +6,7 @@
 #include "shell/Timer.h"
 #include "writing/TfrmSkrivOrd_1.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -45,7 +46,7 @@ private slots:
     void keys();
     void listWithoutWords_data();
     void listWithoutWords();
-    void missingListSaysSoAndShowsTheListInUse();
+    void missingListFallsBackAndKeepsTheChoice();
     void unusableEntriesAreSkipped();
     void spaceTypesABlankOnly();
     void caseSwitchInTheMiddleOfAWord();
@@ -389,12 +390,17 @@ void TestSkrivOrd1::keys()
 void TestSkrivOrd1::listWithoutWords_data()
 {
     QTest::addColumn<QByteArray>("chosen"); // the chosen list's bytes; null: no file
+    QTest::addColumn<QString>("headline");
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << QByteArray() << "Finner ikke filen : ";
-    QTest::newRow("empty file") << QByteArray("") << "Ingen ord å skrive i filen : ";
-    QTest::newRow("title only") << QByteArray("Ord med tre bokstaver\r\n") << "Ingen ord å skrive i filen : ";
-    QTest::newRow("only unusable entries") << QByteArray("T\r\n;x\r\n  ;y\r\nsommerfuglene;z\r\n")
-                                           << "Ingen ord å skrive i filen : ";
+    QTest::addColumn<QString>("skipped"); // what follows the path
+    const QString missing = "Fil for valgt ordliste ikke funnet !";
+    const QString noWord = "Valgt ordliste har ingen ord som kan brukes !"; // there, but no use
+    QTest::newRow("missing") << QByteArray() << missing << "Finner ikke filen : " << "";
+    QTest::newRow("empty file") << QByteArray("") << noWord << "Ingen ord å skrive i filen : " << "";
+    QTest::newRow("title only") << QByteArray("Ord med tre bokstaver\r\n") << noWord
+                                << "Ingen ord å skrive i filen : " << "";
+    QTest::newRow("only unusable entries") << QByteArray("T\r\n;x\r\n  ;y\r\nsommerfuglene;z\r\n") << noWord
+                                           << "Ingen ord å skrive i filen : " << "\n1 ord i %1 er for lange og blir hoppet over";
 }
 
 // A list without words, and no first list to fall back on: the window says
@@ -402,7 +408,9 @@ void TestSkrivOrd1::listWithoutWords_data()
 void TestSkrivOrd1::listWithoutWords()
 {
     QFETCH(QByteArray, chosen);
+    QFETCH(QString, headline);
     QFETCH(QString, why);
+    QFETCH(QString, skipped);
     Window win;
     if (!chosen.isNull())
         win.p.write("OrdLst_3bks.txt", chosen);
@@ -411,7 +419,7 @@ void TestSkrivOrd1::listWithoutWords()
     TfrmSkrivOrd_1 *w = win.w;
     const QString path = win.p.path("OrdLst_3bks.txt");
     QCOMPARE(win.p.messages.infos,
-             QStringList{"Fil for valgt ordliste ikke funnet !\n" + why + path + "\nFinner ikke filen : "
+             QStringList{headline + "\n" + why + path + skipped.arg(path) + "\nFinner ikke filen : "
                          + win.p.path("OrdLst_2bks.txt")});
     QVERIFY(!w->P1->isEnabled());
     QVERIFY(w->P_Endre->isVisible());
@@ -436,7 +444,9 @@ void TestSkrivOrd1::listWithoutWords()
     QCOMPARE(w->places().count(), 0);
 }
 
-void TestSkrivOrd1::missingListSaysSoAndShowsTheListInUse()
+// The chosen list missing once: the first list stands in for this opening
+// and says so, but the choice is the teacher's and stays, also in SetUp.def.
+void TestSkrivOrd1::missingListFallsBackAndKeepsTheChoice()
 {
     Window win;
     win.list("OrdLst_2bks.txt", {"is;is"});
@@ -445,21 +455,38 @@ void TestSkrivOrd1::missingListSaysSoAndShowsTheListInUse()
     w->open();
     QCOMPARE(win.p.messages.infos, QStringList{"Finner ikke filen : " + win.p.path("OrdLst_DblKons.txt")
                                                + "\nOrdlisten \"Ord med to bokstaver\" brukes i stedet."});
-    QCOMPARE(w->windowTitle(), QString("Kvistum 11 - Skriv ord: Ord med to bokstaver"));
+    QCOMPARE(w->windowTitle(), QString("Kvistum 11 - Skriv ord: Ord med dobbeltkonsonant"));
     QCOMPARE(w->textFileName(), win.p.path("OrdLst_2bks.txt"));
-    QCOMPARE(win.p.main->SkrOrd1_OrdListeIndx1, 0);
+    QCOMPARE(win.p.main->SkrOrd1_OrdListeIndx1, 3);
     w->EndreClick();
-    QCOMPARE(w->VelgOrdListe->itemIndex(), 0);
-    w->LukkEndreClick(); // the list in use stays: no new show
+    QCOMPARE(w->VelgOrdListe->itemIndex(), 3);
+    w->LukkEndreClick(); // the same choice: no new show
     QCOMPARE(win.p.messages.infos.size(), 1);
     win.next();
     QCOMPARE(w->places().answer(), QString("IS"));
+
+    w->close();
+    win.p.main->FormClose();
+    QFile saved(win.p.path("SetUp.def"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("SkrOrd1_OrdListeIndx1 = 3\r\n"));
+
+    // Once the list is back, the next opening takes it.
+    win.list("OrdLst_DblKons.txt", {"takk;takk"});
+    win.p.messages.clear();
+    w->open();
+    QVERIFY(win.p.messages.infos.isEmpty());
+    QCOMPARE(w->textFileName(), win.p.path("OrdLst_DblKons.txt"));
 }
 
 void TestSkrivOrd1::unusableEntriesAreSkipped()
 {
-    Window win({"sommerfuglene;lang", "   ;tom", "", "  sol  ;sol", "sommerfuglen;tolv"});
-    win.show();
+    Window win({"sommerfuglene;lang", "   ;tom", "", "  sol  ;sol", "sommerfuglen;tolv", "regnbueskyene;sky"});
+    win.w->open();
+    // The words too long for the row are told once, when the list opens.
+    QCOMPARE(win.p.messages.infos,
+             QStringList{"2 ord i " + win.p.path("OrdLst_3bks.txt") + " er for lange og blir hoppet over"});
+    win.p.messages.clear();
     QSet<QString> seen;
     for (int i = 0; i < 30; ++i) {
         win.next();
