@@ -14,6 +14,7 @@
 #include "shell/Widgets.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -459,6 +460,11 @@ void TestRegne1::storedLargestNumberIsCleaned()
         QVERIFY(w->A->Tag <= used);
         next(w);
     }
+    // What the window used is what is saved, not the hand-edited value.
+    p.main->FormClose();
+    QFile saved(p.path("SetUp.def"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("Regne1_NumbrMax = " + QByteArray::number(used) + "\r\n"));
 }
 
 void TestRegne1::keyMap_data()
