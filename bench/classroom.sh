@@ -2,7 +2,8 @@
 # A class on one folder: PUPILS copies of the program started at once on one
 # content folder, each changing a setting and ending (tests/app/classroom_pupil:
 # the program's own start-up and exit, the splash's designed wait skipped),
-# KILLS of them killed at random moments of their run; ROUNDS such lessons.
+# KILLS of them killed (half at a random moment of their start, half as soon
+# as their save begins); ROUNDS such lessons.
 # After each lesson it checks that SetUp.def is byte for byte the file one of
 # them saved, that every start read a whole file, and counts what was left
 # beside it; at the end one more start must leave nothing. It prints each
@@ -36,23 +37,41 @@ for round in $(seq 1 "$rounds"); do
     out=$work/round$round
     mkdir -p "$out"
     cp "$folder/SetUp.def" "$out/before"
-    pids=()
+    # Which pupils are killed, and how: half at a random moment of the first
+    # 3 s (their start), half as soon as their save begins. The latter write
+    # through a pipe that a watcher reads as the lines come, so that it kills
+    # at once, without polling.
+    victims=($(shuf -i "0-$((pupils - 1))" -n "$kills"))
+    declare -A how=()
+    for j in "${!victims[@]}"; do how[${victims[$j]}]=$((j % 2 == 0 ? 1 : 2)); done
+    pids=() watchers=()
     for i in $(seq 0 $((pupils - 1))); do
-        "$pupil" "$folder" "$i" > "$out/$i.out" 2>/dev/null &
-        pids+=($!)
-    done
-    killed=()
-    for i in $(seq 0 $((kills - 1))); do # random pupils, at random moments of the first 3 s
-        k=$((RANDOM % pupils))
-        (sleep "$((RANDOM % 3)).$(printf '%03d' $((RANDOM % 1000)))"; kill -9 "${pids[$k]}" 2>/dev/null || true) &
-        killed+=($!)
+        if [ "${how[$i]:-0}" = 2 ]; then
+            mkfifo "$out/$i.pipe"
+            "$pupil" "$folder" "$i" > "$out/$i.pipe" 2>/dev/null &
+            pids+=($!)
+            (pid=$!
+             while IFS= read -r line; do
+                 printf '%s\n' "$line" >> "$out/$i.out"
+                 [[ $line == saving* ]] && kill -9 "$pid" 2>/dev/null || true
+             done < "$out/$i.pipe") &
+            watchers+=($!)
+        else
+            "$pupil" "$folder" "$i" > "$out/$i.out" 2>/dev/null &
+            pids+=($!)
+            if [ "${how[$i]:-0}" = 1 ]; then
+                (sleep "$((RANDOM % 3)).$(printf '%03d' $((RANDOM % 1000)))"; kill -9 "${pids[$i]}" 2>/dev/null || true) &
+                watchers+=($!)
+            fi
+        fi
     done
     wait "${pids[@]}" 2>/dev/null || true
-    wait "${killed[@]}" 2>/dev/null || true
+    wait "${watchers[@]}" 2>/dev/null || true
 
-    ended=0 saved=()
+    ended=0 inSave=0 saved=()
     for i in $(seq 0 $((pupils - 1))); do
         grep -q '^saved ' "$out/$i.out" && ended=$((ended + 1))
+        grep -q '^saving ' "$out/$i.out" && ! grep -q '^saved ' "$out/$i.out" && inSave=$((inSave + 1))
         if grep -q '^saving ' "$out/$i.out"; then field saving "$out/$i.out" > "$out/$i.saving"; saved+=("$out/$i.saving"); fi
     done
     whole=no
@@ -66,8 +85,9 @@ for round in $(seq 1 "$rounds"); do
         [ $ok = yes ] || torn=$((torn + 1))
     done
     [ $whole = yes ] && [ $torn = 0 ] || failures=$((failures + 1))
-    echo "lesson $round: $pupils started, $ended ended, $((pupils - ended)) killed; SetUp.def one pupil's whole file: $whole; starts that read no whole file: $torn; temporary files left: $(left)"
+    echo "lesson $round: $pupils started, $ended ended, $((pupils - ended)) killed ($inSave in their save); SetUp.def one pupil's whole file: $whole; starts that read no whole file: $torn; temporary files left: $(left)"
     cat "$out"/*.out | sed -n 's/^menu //p' | stats "  time to the menu:"
+    cat "$out"/*.out | sed -n 's/^cpu //p' | stats "  processor time to the menu:"
     cat "$out"/*.out | sed -n 's/^saved //p' | stats "  save at exit:"
 done
 "$pupil" "$folder" 100 > "$work/last.out" 2>/dev/null

@@ -9,6 +9,7 @@
 // The user's configuration folder is XDG_CONFIG_HOME's, as for the program.
 // Prints, one line each:
 //   menu MS          time from process start to the menu shown
+//   cpu MS           processor time the process had used by then
 //   read TEXT        the settings it started with, as a file ("\r\n" as "|")
 //   saving TEXT      the file its exit saves
 //   saved MS         how long the save took
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -73,6 +75,7 @@ int main(int argc, char *argv[])
     QObject::connect(&startup, &Startup::mainMenuShown, &app, [&] {
         TFMain &main = *startup.mainWindow();
         PrintedMessages::print("menu", QByteArray::number(msSinceProcessStart(), 'f', 1));
+        PrintedMessages::print("cpu", QByteArray::number(1000.0 * double(std::clock()) / CLOCKS_PER_SEC, 'f', 1));
         PrintedMessages::print("read", main.write(main.SisteTema));
         change(main, pupil);
         PrintedMessages::print("saving", main.write(main.VelgTreningTag));
