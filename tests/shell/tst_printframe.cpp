@@ -104,6 +104,7 @@ private slots:
     void allSheetsGoOnFromTheFirstFailure();
     void enterPressesOk();
     void waitingAndUnansweredJobs();
+    void avbrytWhileASheetIsOnItsWay();
     void keysWhileTheFrameIsOpen();
     void pdfFilesWithoutAPrinter();
     void pdfChosenIsToldAsChosen();
@@ -388,6 +389,40 @@ void TestPrintFrame::waitingAndUnansweredJobs()
     QCOMPARE(f.p.messages.infos, QStringList({"Kan ikke skrive ut på Klasse 2 (utskriftstjenesten svarer ikke)"}));
     QVERIFY(f.frame().isVisible());
     QVERIFY(f.frame().OK->isEnabled());
+}
+
+// The window never waits for the printing system: while a sheet is on its
+// way the next tick sends nothing, Avbryt closes the frame at once, and an
+// answer that comes after Avbryt leaves the frame closed (a failure is
+// still told).
+void TestPrintFrame::avbrytWhileASheetIsOnItsWay()
+{
+    Fixture f;
+    TUtskrift &u = f.frame();
+    f.p.printers.holdAnswers = true;
+    f.ok(1);
+    u.T_PrintAllTimer();
+    u.T_PrintAllTimer();
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    f.p.printers.release();
+    QCOMPARE(u.nextSheet(), 1);
+    u.T_PrintAllTimer();
+    QCOMPARE(f.p.printers.jobs.size(), 2);
+    u.Avbryt->click();
+    QVERIFY(u.isHidden());
+    f.p.printers.release();
+    QVERIFY(u.isHidden());
+    QVERIFY(!u.T_PrintAll->isActive());
+    QCOMPARE(f.w.shown, QList<int>({0, 1}));
+
+    f.p.printers.sent = {JobOutcome::Refused, "papiret er tomt"};
+    f.ok(0);
+    QVERIFY(u.isVisible());
+    QVERIFY(!u.OK->isEnabled());
+    u.Avbryt->click();
+    f.p.printers.release();
+    QVERIFY(u.isHidden());
+    QCOMPARE(f.p.messages.infos, QStringList({"Kan ikke skrive ut på Klasse 2 (papiret er tomt)"}));
 }
 
 // Typed characters go to the frame's controls while it is open; while all

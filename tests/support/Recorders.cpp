@@ -36,7 +36,10 @@ public:
         m_job.page = QSize(m_writer.width(), m_writer.height());
         m_job.pdf = m_buffer.data();
         m_printers.jobs.append(m_job);
-        done(m_printers.sent);
+        if (m_printers.holdAnswers)
+            m_printers.held.append([done, outcome = m_printers.sent] { done(outcome); });
+        else
+            done(m_printers.sent);
     }
 
 private:

@@ -39,6 +39,13 @@ public:
     QString failReason;
     JobOutcome sent;              // what becomes of a job that goes out
     bool answers = true;          // false: the printing system does not answer
+    bool holdAnswers = false;     // true: what became of a job is told when `release` is called
+    QList<std::function<void()>> held;
+    void release()
+    {
+        for (const auto &answer : std::exchange(held, {}))
+            answer();
+    }
     std::optional<QString> choice; // what the chooser answers; nothing = cancelled
     QStringList offered;           // what the chooser offered
     QList<Job> jobs;               // the jobs that went out
