@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 // Runs `work` on a thread of its own and hands its result to `done` on the
 // GUI thread, or nothing when `work` has not finished within `timeoutMs`:

@@ -107,7 +107,8 @@ private slots:
     void avbrytWhileASheetIsOnItsWay();
     void keysWhileTheFrameIsOpen();
     void pdfFilesWithoutAPrinter();
-    void pdfChosenIsToldAsChosen();
+    void pdfMessageSaysWhy_data();
+    void pdfMessageSaysWhy();
     void pdfFailuresLeaveNoFile_data();
     void pdfFailuresLeaveNoFile();
     void pdfNamesNeverOverwrite();
@@ -492,17 +493,35 @@ void TestPrintFrame::pdfFilesWithoutAPrinter()
     QCOMPARE(filesIn(folder).size(), 3);  // nothing else left beside them
 }
 
-// "PDF-fil" chosen while printers exist is told as such.
-void TestPrintFrame::pdfChosenIsToldAsChosen()
+void TestPrintFrame::pdfMessageSaysWhy_data()
 {
+    QTest::addColumn<bool>("printers");
+    QTest::addColumn<bool>("serviceRuns");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("PDF-fil chosen") << true << true << "PDF-fil er valgt som skriver";
+    QTest::newRow("no printer installed") << false << true << "Ingen skriver er installert";
+    QTest::newRow("no print service") << false << false << "Utskriftstjenesten kjører ikke";
+}
+
+// The first PDF file of a run says why the sheets are files, and where.
+void TestPrintFrame::pdfMessageSaysWhy()
+{
+    QFETCH(bool, printers);
+    QFETCH(bool, serviceRuns);
+    QFETCH(QString, why);
     Program p(QSize(1024, 768), QByteArray("SisteTema = 2\r\n"), false);
+    if (!printers) {
+        p.printers.installed.clear();
+        p.printers.defaultName.clear();
+    }
+    p.printers.serviceRuns = serviceRuns;
     const QString folder = p.documents.filePath("Kvistum");
     Printer printer(p.printers, p.messages, folder);
     printer.lookUp(nullptr, {});
     printer.select(Printer::pdfName);
     QVERIFY(printed(printer, {"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, 1));
-    QCOMPARE(p.messages.infos, QStringList({"PDF-fil er valgt som skriver, så utskriftene lagres som PDF-filer i "
-                                            "mappen\n" + unbrokenPath(folder)}));
+    QCOMPARE(p.messages.infos,
+             QStringList({why + ", så utskriftene lagres som PDF-filer i mappen\n" + unbrokenPath(folder)}));
 }
 
 void TestPrintFrame::pdfFailuresLeaveNoFile_data()

@@ -22,7 +22,7 @@ public:
 
     void list(QObject *, std::function<void(std::optional<PrinterList>)> answer) override
     {
-        answer(answers ? std::optional(PrinterList{installed, defaultName}) : std::nullopt);
+        answer(answers ? std::optional(PrinterList{installed, defaultName, serviceRuns}) : std::nullopt);
     }
     std::optional<QString> choose(QWidget *, const QStringList &choices, const QString &) override
     {
@@ -39,6 +39,7 @@ public:
     QString failReason;
     JobOutcome sent;              // what becomes of a job that goes out
     bool answers = true;          // false: the printing system does not answer
+    bool serviceRuns = true;      // false: no printing system, so no printers
     bool holdAnswers = false;     // true: what became of a job is told when `release` is called
     QList<std::function<void()>> held;
     void release()
