@@ -196,15 +196,9 @@ void Printer::printOn(QObject *context, const Sheet &sheet, int copies, std::fun
             return;
         }
         job->send(context, [this, printer, done](JobOutcome outcome) {
-            const bool pdf = printer == pdfName;
-            if (outcome.kind == JobOutcome::Printed && pdf && !m_pdfTold) {
+            if (outcome.kind == JobOutcome::Printed && printer == pdfName && !m_pdfTold) {
                 m_pdfTold = true;
-                const QString why = !m_listAnswered || !m_installed.names.isEmpty()
-                                        ? QStringLiteral("PDF-fil er valgt som skriver")
-                                    : !m_installed.serviceRuns ? QStringLiteral("Utskriftstjenesten kjører ikke")
-                                                               : QStringLiteral("Ingen skriver er installert");
-                m_messages.information(why + QStringLiteral(", så utskriftene lagres som PDF-filer i mappen\n")
-                                       + unbroken(m_pdfFolder));
+                tellPdfFolder();
             }
             tell(outcome);
             done(outcome.kind == JobOutcome::Printed || outcome.kind == JobOutcome::Waiting);
@@ -229,6 +223,15 @@ std::unique_ptr<PrintJob> Printer::openPdf(const Sheet &sheet, QString *reason)
     if (!job->open(reason))
         return nullptr;
     return job;
+}
+
+void Printer::tellPdfFolder()
+{
+    const QString why = !m_listAnswered || !m_installed.names.isEmpty() ? QStringLiteral("PDF-fil er valgt som skriver")
+                        : !m_installed.serviceRuns ? QStringLiteral("Utskriftstjenesten kjører ikke")
+                                                   : QStringLiteral("Ingen skriver er installert");
+    m_messages.information(why + QStringLiteral(", så utskriftene lagres som PDF-filer i mappen\n")
+                           + unbroken(m_pdfFolder));
 }
 
 void Printer::tell(const JobOutcome &outcome)

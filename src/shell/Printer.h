@@ -113,6 +113,8 @@ private:
     void printOn(QObject *context, const Sheet &sheet, int copies, std::function<void(bool)> done);
     std::unique_ptr<PrintJob> openPdf(const Sheet &sheet, QString *reason);
     void tell(const JobOutcome &outcome);
+    // Why the sheets become PDF files, and the folder they go to.
+    void tellPdfFolder();
     void fail(const QString &reason);
 
     PrinterBackend &m_backend;
