@@ -10,6 +10,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libsdl2-dev
+    libcups2-dev       # asks the print service what became of each job
     fonts-liberation   # "Arial" resolves to the metric-compatible Liberation Sans
     espeak-ng          # the voices of the default content
 )

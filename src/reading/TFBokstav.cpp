@@ -409,6 +409,6 @@ void TFBokstav::SkrivClick()
 
 void TFBokstav::Utskrift1Label2Click()
 {
-    if (hasPages())
-        Utskrift1->print(PageIndx);
+    if (hasPages() && !Utskrift1->print(PageIndx, 1))
+        beep();
 }

@@ -77,7 +77,8 @@ public:
 
     void SkrivClick() override;
     // A click on the print frame's title line prints the page on screen at
-    // once, with the copies the frame shows.
+    // once, one copy whatever the frame shows; it beeps while a sheet is
+    // still on its way.
     void Utskrift1Label2Click();
 
 protected:

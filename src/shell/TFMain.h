@@ -10,6 +10,7 @@
 #include "content/ContentPaths.h"
 #include "platform/Environment.h"
 #include "shell/Printer.h"
+#include "shell/SystemPrinters.h"
 #include "shell/Settings.h"
 #include "shell/SoundPlayer.h"
 #include "shell/Timer.h"

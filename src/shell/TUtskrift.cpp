@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
@@ -60,6 +61,10 @@ TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
     body->addWidget(RG1, 1, 0, 2, 2);
     body->addWidget(Label4, 1, 2);
     body->addWidget(AntallKopier, 1, 3);
+    Fortsett = new QLabel(Panel1);
+    Fortsett->setWordWrap(true);
+    Fortsett->hide();
+    body->addWidget(Fortsett, 2, 2, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OK);
@@ -81,7 +86,10 @@ void TUtskrift::Display(int)
     adjustSize();
     const QSize area = parentWidget()->size();
     move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    ++m_round;
+    forgetProgress();
     PrinterName->setText(m_printer.name());
+    m_printer.lookUp(this, [this] { PrinterName->setText(m_printer.name()); });
     AntallKopier->setValue(1);
     OK->setEnabled(true);
     show();
@@ -92,14 +100,19 @@ void TUtskrift::OKClick() { OK->setEnabled(false); }
 
 void TUtskrift::AvbrytClick()
 {
+    ++m_round;
     T_PrintAll->setEnabled(false);
+    forgetProgress();
     hide();
 }
 
 void TUtskrift::PrinterSelectClick()
 {
-    if (m_printer.choose(window()))
-        PrinterName->setText(m_printer.name());
+    m_printer.lookUp(this, [this] {
+        if (m_printer.choose(window()))
+            PrinterName->setText(m_printer.name());
+        OK->setFocus(); // so that Enter prints on the printer just chosen
+    });
 }
 
 void TUtskrift::printChosen()
@@ -110,49 +123,84 @@ void TUtskrift::printChosen()
         printSheet(m_sheets.currentSheet());
 }
 
-bool TUtskrift::printSheet(int sheet)
+void TUtskrift::printSheet(int sheet)
 {
-    const bool done = print(sheet);
-    if (done)
-        hide();
-    else
-        OK->setEnabled(true);
-    return done;
+    const int round = m_round;
+    printSheet(sheet, AntallKopier->value(), [this, round](bool printed) {
+        if (round != m_round)
+            return;
+        if (printed)
+            hide();
+        else
+            OK->setEnabled(true);
+    });
+}
+
+bool TUtskrift::print(int sheet, int copies)
+{
+    if (m_printer.busy())
+        return false;
+    printSheet(sheet, copies, {});
+    return true;
 }
 
 void TUtskrift::printAll()
 {
     OK->setEnabled(false);
+    Fortsett->hide();
     move(5, 5);
-    m_next = 0;
-    m_sheets.showSheet(0);
+    m_sheets.showSheet(m_next);
     T_PrintAll->setEnabled(true);
 }
 
 void TUtskrift::T_PrintAllTimer()
 {
-    if (!print(m_next)) {
-        // The frame stays, with OK to try again; nothing after the failure prints.
-        T_PrintAll->setEnabled(false);
-        OK->setEnabled(true);
-        return;
-    }
-    m_next += 1;
-    if (m_next >= m_sheets.sheetCount()) {
-        T_PrintAll->setEnabled(false);
-        hide();
-        m_next = 0;
-    }
-    m_sheets.showSheet(m_next);
+    if (m_printer.busy())
+        return; // the sheet before is still on its way: this one goes at the next tick
+    const int round = m_round;
+    printSheet(m_next, AntallKopier->value(), [this, round](bool printed) {
+        if (round != m_round)
+            return;
+        if (!printed) {
+            // The frame stays, with OK to go on from this sheet; nothing after it prints.
+            T_PrintAll->setEnabled(false);
+            OK->setEnabled(true);
+            Fortsett->setText(QStringLiteral("OK fortsetter fra ") + m_sheets.sheetName(m_next));
+            Fortsett->show();
+            return;
+        }
+        m_next += 1;
+        if (m_next >= m_sheets.sheetCount()) {
+            T_PrintAll->setEnabled(false);
+            hide();
+            m_next = 0;
+        }
+        m_sheets.showSheet(m_next);
+    });
 }
 
-bool TUtskrift::print(int sheet)
+void TUtskrift::forgetProgress()
+{
+    m_next = 0;
+    Fortsett->hide();
+}
+
+void TUtskrift::printSheet(int sheet, int copies, std::function<void(bool)> done)
 {
     Sheet job;
     job.name = m_sheets.sheetName(sheet);
     job.orientation = m_sheets.sheetOrientation();
     job.paint = [this, sheet](QPainter &painter, QSize page) { m_sheets.paintSheet(painter, page, sheet); };
-    return m_printer.print(job, AntallKopier->value());
+    m_printer.print(this, job, copies, std::move(done));
+}
+
+void TUtskrift::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OK->isEnabled()) {
+        OK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TUtskrift::eventFilter(QObject *watched, QEvent *event)

@@ -71,18 +71,21 @@ public:
     // screen and hides the frame; "Alle sidene" starts printing every sheet.
     void printChosen();
     // Prints one sheet with the copies shown. Done: the frame hides; failed:
-    // it stays open with OK enabled again.
-    bool printSheet(int sheet);
-    // Prints one sheet with the copies shown and leaves the frame as it is
-    // (the quick print of a click on the title line). False when the job
-    // could not start; that has been told.
-    bool print(int sheet);
-    // Moves the frame to (5, 5), shows sheet 0 in the window and starts T_PrintAll.
+    // it stays open with OK enabled again. The window does not wait for it.
+    void printSheet(int sheet);
+    // Prints `copies` of one sheet and leaves the frame as it is (the quick
+    // print of a click on the title line). False while another sheet is on
+    // its way.
+    bool print(int sheet, int copies);
+    // Moves the frame to (5, 5), shows the first sheet not yet printed in
+    // the window and starts T_PrintAll.
     void printAll();
     bool printingAll() const { return T_PrintAll->isActive(); }
-    // The sheet the next tick prints.
+    // The sheet the next tick prints; after a failure, the one OK goes on from.
     int nextSheet() const { return m_next; }
     void T_PrintAllTimer();
+
+    QLabel *Fortsett; // after a failure in "Alle sidene": the sheet OK goes on from
 
 signals:
     // OK, Avbryt and PrinterSelect pressed; the window connects its own
@@ -94,9 +97,17 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Enter presses OK wherever the focus is in the frame.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void printSheet(int sheet, int copies, std::function<void(bool)> done);
+    // Ends "Alle sidene" for good: the next one starts from the first sheet.
+    void forgetProgress();
+
     Printer &m_printer;
     SheetSource &m_sheets;
     int m_next = 0;
+    // Counts Display and Avbryt: an answer meant for an earlier print leaves the frame alone.
+    int m_round = 0;
 };

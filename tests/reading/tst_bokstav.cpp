@@ -559,8 +559,8 @@ void TestBokstav::avbrytAndClosingStopPrinting()
     QCOMPARE(f.p.printers.jobs.size(), 2);
 }
 
-// The title line prints the page on screen with the copies the frame shows,
-// and leaves the frame as it was.
+// The title line prints one copy of the page on screen, whatever copies the
+// frame shows, and leaves the frame as it was.
 void TestBokstav::titleLinePrintsAtOnce()
 {
     Fixture f;
@@ -569,7 +569,8 @@ void TestBokstav::titleLinePrintsAtOnce()
     f.w->Utskrift1->AntallKopier->setValue(3);
     QTest::mouseClick(f.w->Utskrift1->Label2, Qt::LeftButton);
     QCOMPARE(f.p.printers.jobs.size(), 1);
-    QCOMPARE(f.p.printers.jobs.first().copies, 3);
+    QCOMPARE(f.p.printers.jobs.first().copies, 1);
+    QCOMPARE(f.w->Utskrift1->AntallKopier->value(), 3);
     QVERIFY(f.w->Utskrift1->isVisible());
     QVERIFY(f.w->Utskrift1->OK->isEnabled());
 }

@@ -8,6 +8,7 @@
 #include "numbers/SumSheet.h"
 #include "reading/LetterSheets.h"
 #include "shell/Printer.h"
+#include "shell/SystemPrinters.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <cups/cups.h>
+#include <signal.h>
 
 namespace {
 
@@ -64,6 +68,9 @@ PageFacts pdfFacts(const QString &path)
     return facts;
 }
 
+// How long the tests let the print service be silent before it counts as not answering.
+constexpr int kAnswerMs = 1500;
+
 void paintBox(QPainter &painter, QSize page)
 {
     painter.setPen(QPen(Qt::black, 5));
@@ -80,10 +87,20 @@ private slots:
     void sheetsReachTheQueue_data();
     void sheetsReachTheQueue();
     void windowSheetsReachTheQueue();
+    void refusingQueueIsTold();
+    void stoppedQueueIsToldOnce();
     void queueGoneIsReportedOnce();
+    void silentSchedulerHoldsNothing();
+    void schedulerGoneMidRunIsTold();
     void cleanupTestCase();
 
 private:
+    // Looks the printers up as the frame does, and waits for the answer.
+    void lookUp(Printer &printer);
+    // Prints as the frame does: the answer comes later, through the event loop.
+    std::optional<bool> print(Printer &printer, const Sheet &sheet, int copies);
+    void signalScheduler(int signal) const;
+
     // Why the scheduler could not start; empty when it runs.
     QString startScheduler();
     int completedJobs() const;
@@ -91,7 +108,7 @@ private:
 
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kvistum-cups-XXXXXX")};
     QProcess m_cupsd;
-    SystemPrinters m_system;
+    SystemPrinters m_system{kAnswerMs};
     RecordingMessages m_messages;
 };
 
@@ -168,6 +185,23 @@ void TestCupsPrint::cleanupTestCase()
     }
 }
 
+void TestCupsPrint::lookUp(Printer &printer)
+{
+    bool known = false;
+    printer.lookUp(this, [&] { known = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(known, 20000);
+}
+
+std::optional<bool> TestCupsPrint::print(Printer &printer, const Sheet &sheet, int copies)
+{
+    std::optional<bool> done;
+    printer.print(this, sheet, copies, [&](bool printed) { done = printed; });
+    (void)QTest::qWaitFor([&] { return done.has_value(); }, 30000); // a missing answer fails the caller
+    return done;
+}
+
+void TestCupsPrint::signalScheduler(int signal) const { ::kill(pid_t(m_cupsd.processId()), signal); }
+
 int TestCupsPrint::completedJobs() const
 {
     const QString list = run(QStringLiteral("lpstat"), {"-W", "completed", "-o", kQueue}).value_or(QString());
@@ -199,6 +233,7 @@ void TestCupsPrint::sheetsReachTheQueue()
 {
     QFETCH(bool, landscape);
     Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
     QCOMPARE(printer.name(), kQueue);
     QVERIFY(printer.choices().contains(kQueue));
     const int before = completedJobs();
@@ -208,7 +243,7 @@ void TestCupsPrint::sheetsReachTheQueue()
                           painted = page;
                           paintTopBar(painter, page);
                       }};
-    QVERIFY(printer.print(sheet, 2));
+    QCOMPARE(print(printer, sheet, 2), true);
     QCOMPARE(m_messages.infos, QStringList());
     QCOMPARE(painted.width() > painted.height(), landscape);
     QVERIFY2(waitForJobs(before + 1), "the job did not complete within a minute");
@@ -222,6 +257,7 @@ void TestCupsPrint::sheetsReachTheQueue()
 void TestCupsPrint::windowSheetsReachTheQueue()
 {
     Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
     reading::LetterPage page;
     page.letter = QStringLiteral("A");
     page.letterColour = Qt::red;
@@ -251,7 +287,7 @@ void TestCupsPrint::windowSheetsReachTheQueue()
     };
     for (const auto &[sheet, words] : sheets) {
         const int before = completedJobs();
-        QVERIFY(printer.print(sheet, 2));
+        QCOMPARE(print(printer, sheet, 2), true);
         QVERIFY2(waitForJobs(before + 1), "the job did not complete within a minute");
         QFile out(m_dir.filePath("out/job.pdf"));
         QVERIFY(out.open(QIODevice::ReadOnly));
@@ -264,14 +300,104 @@ void TestCupsPrint::windowSheetsReachTheQueue()
     QCOMPARE(m_messages.infos, QStringList());
 }
 
+// A queue that refuses jobs loses no sheet without a word: the message
+// names the printer and the cause, and nothing is queued.
+void TestCupsPrint::refusingQueueIsTold()
+{
+    Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
+    QVERIFY(run(QStringLiteral("cupsreject"), {kQueue}));
+    m_messages.clear();
+    const int before = completedJobs();
+    QCOMPARE(print(printer, {"Ark", QPageLayout::Portrait, paintBox}, 1), false);
+    QVERIFY(run(QStringLiteral("cupsaccept"), {kQueue}));
+    QCOMPARE(m_messages.infos,
+             QStringList({"Kan ikke skrive ut på " + kQueue + " (skriveren tar ikke imot utskrifter)"}));
+    QCOMPARE(run(QStringLiteral("lpstat"), {"-o", kQueue}).value_or("?"), QString());
+    QCOMPARE(completedJobs(), before);
+}
+
+// A stopped printer takes the sheets into its queue: that is told once,
+// with how many wait, and each job carries its sheet's name.
+void TestCupsPrint::stoppedQueueIsToldOnce()
+{
+    Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
+    QVERIFY(run(QStringLiteral("cupsdisable"), {kQueue}));
+    m_messages.clear();
+    QCOMPARE(print(printer, {"Bokstav A", QPageLayout::Portrait, paintBox}, 1), true);
+    QCOMPARE(print(printer, {"Bokstav B", QPageLayout::Portrait, paintBox}, 1), true);
+    QStringList queued;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    for (int i = 0; i < count; ++i)
+        queued.append(QString::fromUtf8(jobs[i].title));
+    cupsFreeJobs(count, jobs);
+    run(QStringLiteral("cancel"), {"-a", kQueue});
+    QVERIFY(run(QStringLiteral("cupsenable"), {kQueue}));
+    QCOMPARE(m_messages.infos, QStringList({"Skriveren " + kQueue + " er stoppet. Arket venter i køen og skrives ut "
+                                            "når skriveren startes igjen (1 ark venter i køen nå)."}));
+    queued.sort();
+    QCOMPARE(queued, QStringList({"Bokstav A", "Bokstav B"}));
+}
+
 void TestCupsPrint::queueGoneIsReportedOnce()
 {
     Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
     QCOMPARE(printer.name(), kQueue); // shown in the frame, then the queue goes
     QVERIFY(run(QStringLiteral("lpadmin"), {"-x", kQueue}));
     m_messages.clear();
-    QVERIFY(!printer.print({"Ark", QPageLayout::Portrait, paintBox}, 1));
+    QCOMPARE(print(printer, {"Ark", QPageLayout::Portrait, paintBox}, 1), false);
     QCOMPARE(m_messages.infos, QStringList({"Kan ikke skrive ut på " + kQueue + " (skriveren finnes ikke lenger)"}));
+    QVERIFY(run(QStringLiteral("lpadmin"), {"-p", kQueue, "-E", "-v", "file://" + m_dir.filePath("out/job.pdf"),
+                                           "-P", QStringLiteral(FIXTURES "/pdf-printer.ppd")}));
+    QVERIFY(run(QStringLiteral("lpadmin"), {"-d", kQueue}));
+}
+
+// A scheduler that does not answer (stopped) holds neither the printer
+// list nor a job: each call returns at once, and after a short wait the
+// user is told that the print service does not answer.
+void TestCupsPrint::silentSchedulerHoldsNothing()
+{
+    Printer known(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(known);
+    Printer fresh(m_system, m_messages, m_dir.filePath("pdf"));
+    m_messages.clear();
+    signalScheduler(SIGSTOP);
+    QElapsedTimer held;
+    held.start();
+    std::optional<bool> printed, freshPrinted;
+    known.print(this, {"Ark", QPageLayout::Portrait, paintBox}, 1, [&](bool ok) { printed = ok; });
+    fresh.print(this, {"Ark", QPageLayout::Portrait, paintBox}, 1, [&](bool ok) { freshPrinted = ok; });
+    const qint64 returned = held.elapsed();
+    (void)QTest::qWaitFor([&] { return printed && freshPrinted; }, 10000); // checked below
+    const qint64 told = held.elapsed();
+    signalScheduler(SIGCONT);
+    QVERIFY2(returned < 500, qPrintable(QString::number(returned)));
+    QVERIFY2(told >= kAnswerMs && told < 4 * kAnswerMs, qPrintable(QString::number(told)));
+    QCOMPARE(printed, false);
+    QCOMPARE(freshPrinted, false);
+    QCOMPARE(m_messages.infos, QStringList({"Kan ikke skrive ut på " + kQueue + " (utskriftstjenesten svarer ikke)",
+                                            "Kan ikke skrive ut: utskriftstjenesten svarer ikke"}));
+    // Awake again, it prints as before.
+    m_messages.clear();
+    QCOMPARE(print(known, {"Ark", QPageLayout::Portrait, paintBox}, 1), true);
+    QCOMPARE(m_messages.infos, QStringList());
+}
+
+// The scheduler killed between two sheets: the next one is told as the
+// service being gone, not the printer.
+void TestCupsPrint::schedulerGoneMidRunIsTold()
+{
+    Printer printer(m_system, m_messages, m_dir.filePath("pdf"));
+    lookUp(printer);
+    m_messages.clear();
+    QCOMPARE(print(printer, {"Tallet 0", QPageLayout::Portrait, paintBox}, 1), true);
+    signalScheduler(SIGKILL);
+    QVERIFY(m_cupsd.waitForFinished(5000));
+    QCOMPARE(print(printer, {"Tallet 1", QPageLayout::Portrait, paintBox}, 1), false);
+    QCOMPARE(m_messages.infos, QStringList({"Kan ikke skrive ut på " + kQueue + " (utskriftstjenesten kjører ikke)"}));
 }
 
 QTEST_MAIN(TestCupsPrint)

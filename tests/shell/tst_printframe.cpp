@@ -5,12 +5,15 @@
 #include "shell/TUtskrift.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +52,21 @@ public:
     QString windowKeys;
 };
 
+// Prints through `printer` and gives what its answer said (the recording
+// printers and PDF files answer at once).
+bool printed(Printer &printer, const Sheet &sheet, int copies)
+{
+    std::optional<bool> done;
+    printer.print(nullptr, sheet, copies, [&](bool ok) { done = ok; });
+    return done.value_or(false);
+}
+
+// The files a folder holds, hidden ones too.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 struct Fixture {
     Fixture() : p(QSize(1024, 768), QByteArray("SisteTema = 2\r\n"), false), w(*p.main)
     {
@@ -83,10 +101,16 @@ private slots:
     void allSheets();
     void allSheetsStopOnAvbrytAndOnClose_data();
     void allSheetsStopOnAvbrytAndOnClose();
-    void allSheetsStopAtTheFirstFailure();
+    void allSheetsGoOnFromTheFirstFailure();
+    void enterPressesOk();
+    void waitingAndUnansweredJobs();
+    void avbrytWhileASheetIsOnItsWay();
     void keysWhileTheFrameIsOpen();
     void pdfFilesWithoutAPrinter();
-    void pdfFolderThatCannotBeMade();
+    void pdfMessageSaysWhy_data();
+    void pdfMessageSaysWhy();
+    void pdfFailuresLeaveNoFile_data();
+    void pdfFailuresLeaveNoFile();
     void pdfNamesNeverOverwrite();
 };
 
@@ -134,8 +158,8 @@ void TestPrintFrame::copiesStayWithinOneToNinetyNine()
         QTest::keyClick(copies, Qt::Key_Up);
     QCOMPARE(copies->value(), 99);
     // The printer itself refuses what the box could not show.
-    QVERIFY(f.p.main->printer().print({"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, 5000));
-    QVERIFY(f.p.main->printer().print({"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, -3));
+    QVERIFY(printed(f.p.main->printer(), {"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, 5000));
+    QVERIFY(printed(f.p.main->printer(), {"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, -3));
     QCOMPARE(f.p.printers.jobs.at(0).copies, 99);
     QCOMPARE(f.p.printers.jobs.at(1).copies, 1);
 }
@@ -167,6 +191,7 @@ void TestPrintFrame::thisSheet()
     QCOMPARE(f.p.printers.jobs.size(), 1);
     const RecordingPrinters::Job job = f.p.printers.jobs.first();
     QCOMPARE(job.printer, QString("Klasse 2"));
+    QCOMPARE(job.title, QString("Ark 7")); // a teacher tells the queued sheets apart
     QCOMPARE(job.copies, copies);
     QCOMPARE(job.pages, pages);
     QCOMPARE(job.orientation, f.w.orientation);
@@ -266,20 +291,139 @@ void TestPrintFrame::allSheetsStopOnAvbrytAndOnClose()
     QCOMPARE(f.p.printers.jobs.size(), 5);
 }
 
-void TestPrintFrame::allSheetsStopAtTheFirstFailure()
+// A failure stops "Alle sidene" at the sheet that failed; OK then goes on
+// from that sheet, and the frame says so. Each sheet prints once.
+void TestPrintFrame::allSheetsGoOnFromTheFirstFailure()
 {
     Fixture f;
     f.p.printers.failFrom = 3;
     f.ok(1);
+    TUtskrift &u = f.frame();
     for (int tick = 0; tick < 3; ++tick)
-        f.frame().T_PrintAllTimer();
-    QVERIFY(f.frame().T_PrintAll->isActive());
-    f.frame().T_PrintAllTimer();
+        u.T_PrintAllTimer();
+    QVERIFY(u.T_PrintAll->isActive());
+    QVERIFY(u.Fortsett->isHidden());
+    u.T_PrintAllTimer();
     QCOMPARE(f.p.printers.jobs.size(), 3);
     QCOMPARE(f.p.messages.infos, QStringList({"Kan ikke skrive ut på Klasse 2"}));
-    QVERIFY(!f.frame().T_PrintAll->isActive());
+    QVERIFY(!u.T_PrintAll->isActive());
+    QVERIFY(u.isVisible());
+    QVERIFY(u.OK->isEnabled());
+    QVERIFY(u.Fortsett->isVisible());
+    QCOMPARE(u.Fortsett->text(), QString("OK fortsetter fra Ark 3"));
+
+    f.p.printers.failFrom = -1;
+    u.OK->click();
+    QVERIFY(u.T_PrintAll->isActive());
+    QVERIFY(u.Fortsett->isHidden());
+    QCOMPARE(f.w.shown.last(), 3);
+    while (u.T_PrintAll->isActive())
+        u.T_PrintAllTimer();
+    QList<int> all;
+    for (int i = 0; i < 16; ++i)
+        all.append(i);
+    QCOMPARE(f.w.painted, all);
+    QVERIFY(u.isHidden());
+
+    // Avbryt forgets where it stopped: the next "Alle sidene" starts afresh.
+    f.p.printers.failFrom = f.p.printers.jobs.size() + f.p.printers.refused + 2;
+    f.ok(1);
+    u.T_PrintAllTimer();
+    u.T_PrintAllTimer();
+    u.T_PrintAllTimer();
+    QCOMPARE(u.nextSheet(), 2);
+    u.Avbryt->click();
+    f.p.printers.failFrom = -1;
+    f.ok(1);
+    QCOMPARE(f.w.shown.last(), 0);
+    QCOMPARE(u.nextSheet(), 0);
+}
+
+// Enter presses OK wherever the focus is in the frame: on "Alle sidene"
+// just clicked, or after a printer was chosen with the chooser.
+void TestPrintFrame::enterPressesOk()
+{
+    Fixture f;
+    f.w.show();
+    TUtskrift &u = f.frame();
+    f.w.SkrivClick();
+    QAbstractButton *all = u.RG1->item(1);
+    all->setFocus();
+    all->click();
+    QCOMPARE(u.RG1->itemIndex(), 1);
+    QTest::keyClick(all, Qt::Key_Return);
+    QVERIFY(u.T_PrintAll->isActive());
+    u.Avbryt->click();
+
+    f.w.SkrivClick();
+    f.p.printers.choice = QString("Gang 1");
+    u.PrinterSelect->click();
+    QCOMPARE(f.w.focusWidget(), u.OK);
+    QTest::keyClick(u.PrinterSelect, Qt::Key_Enter); // even where the focus stayed
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    QCOMPARE(f.p.printers.jobs.last().printer, QString("Gang 1"));
+    QVERIFY(u.isHidden());
+}
+
+// A job that waits in a stopped queue counts as sent; one the printing
+// system did not answer for is told, and the frame stays for another try.
+void TestPrintFrame::waitingAndUnansweredJobs()
+{
+    Fixture f;
+    f.p.printers.sent = {JobOutcome::Waiting, QString(), 4};
+    f.ok(1);
+    for (int tick = 0; tick < 3; ++tick)
+        f.frame().T_PrintAllTimer();
+    QCOMPARE(f.p.printers.jobs.size(), 3);
+    QCOMPARE(f.p.messages.infos, QStringList({"Skriveren Klasse 2 er stoppet. Arket venter i køen og skrives ut "
+                                              "når skriveren startes igjen (4 ark venter i køen nå)."}));
+    f.frame().Avbryt->click();
+    f.p.printers.sent = {};
+    f.ok(0);
+    f.p.printers.sent = {JobOutcome::Waiting, QString(), 1};
+    f.ok(0);
+    QCOMPARE(f.p.messages.infos.size(), 2); // running again in between: told again
+
+    f.p.messages.clear();
+    f.p.printers.answers = false;
+    f.ok(0);
+    QCOMPARE(f.p.messages.infos, QStringList({"Kan ikke skrive ut på Klasse 2 (utskriftstjenesten svarer ikke)"}));
     QVERIFY(f.frame().isVisible());
     QVERIFY(f.frame().OK->isEnabled());
+}
+
+// The window never waits for the printing system: while a sheet is on its
+// way the next tick sends nothing, Avbryt closes the frame at once, and an
+// answer that comes after Avbryt leaves the frame closed (a failure is
+// still told).
+void TestPrintFrame::avbrytWhileASheetIsOnItsWay()
+{
+    Fixture f;
+    TUtskrift &u = f.frame();
+    f.p.printers.holdAnswers = true;
+    f.ok(1);
+    u.T_PrintAllTimer();
+    u.T_PrintAllTimer();
+    QCOMPARE(f.p.printers.jobs.size(), 1);
+    f.p.printers.release();
+    QCOMPARE(u.nextSheet(), 1);
+    u.T_PrintAllTimer();
+    QCOMPARE(f.p.printers.jobs.size(), 2);
+    u.Avbryt->click();
+    QVERIFY(u.isHidden());
+    f.p.printers.release();
+    QVERIFY(u.isHidden());
+    QVERIFY(!u.T_PrintAll->isActive());
+    QCOMPARE(f.w.shown, QList<int>({0, 1}));
+
+    f.p.printers.sent = {JobOutcome::Refused, "papiret er tomt"};
+    f.ok(0);
+    QVERIFY(u.isVisible());
+    QVERIFY(!u.OK->isEnabled());
+    u.Avbryt->click();
+    f.p.printers.release();
+    QVERIFY(u.isHidden());
+    QCOMPARE(f.p.messages.infos, QStringList({"Kan ikke skrive ut på Klasse 2 (papiret er tomt)"}));
 }
 
 // Typed characters go to the frame's controls while it is open; while all
@@ -303,14 +447,23 @@ void TestPrintFrame::keysWhileTheFrameIsOpen()
     QCOMPARE(f.w.windowKeys, QString("5")); // the window has its keys again while printing
 }
 
+// A folder path as the PDF message shows it: never broken after a separator.
+QString unbrokenPath(const QString &folder)
+{
+    QString path = QDir::toNativeSeparators(folder);
+    return path.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x2060));
+}
+
 // With no printer installed every sheet becomes a PDF file in the folder,
-// the copies as pages; the first file of the run says where.
+// the copies as pages; the first file of the run says where, and why.
 void TestPrintFrame::pdfFilesWithoutAPrinter()
 {
     Program p(QSize(1024, 768), QByteArray("SisteTema = 2\r\n"), false);
     p.printers.installed.clear();
     p.printers.defaultName.clear();
-    Printer printer(p.printers, p.messages, p.documents.filePath("Kvistum"));
+    const QString folder = p.documents.filePath("Kvistum");
+    Printer printer(p.printers, p.messages, folder);
+    printer.lookUp(nullptr, {});
     QCOMPARE(printer.name(), QString("PDF-fil"));
     QCOMPARE(printer.choices(), QStringList({"PDF-fil"}));
     QSize painted;
@@ -318,10 +471,9 @@ void TestPrintFrame::pdfFilesWithoutAPrinter()
                              painted = page;
                              painter.drawText(QRect(QPoint(), page), Qt::AlignCenter, "7");
                          }};
-    QVERIFY(printer.print(portrait, 2));
-    const QString folder = p.documents.filePath("Kvistum");
-    QCOMPARE(p.messages.infos.size(), 1);
-    QVERIFY(p.messages.infos.first().contains(folder));
+    QVERIFY(printed(printer, portrait, 2));
+    QCOMPARE(p.messages.infos, QStringList({"Ingen skriver er installert, så utskriftene lagres som PDF-filer i "
+                                            "mappen\n" + unbrokenPath(folder)}));
     QByteArray written = pdf::file(folder + "/Tallet 7.pdf");
     QCOMPARE(pdf::pageCount(written), 2);
     QVERIFY(pdf::pageSize(written).width() < pdf::pageSize(written).height());
@@ -330,25 +482,110 @@ void TestPrintFrame::pdfFilesWithoutAPrinter()
     Sheet landscape = portrait;
     landscape.name = "Bokstavtavle";
     landscape.orientation = QPageLayout::Landscape;
-    QVERIFY(printer.print(landscape, 1));
+    QVERIFY(printed(printer, landscape, 1));
     written = pdf::file(folder + "/Bokstavtavle.pdf");
     QCOMPARE(pdf::pageCount(written), 1);
     QVERIFY(pdf::pageSize(written).width() > pdf::pageSize(written).height());
     QVERIFY(painted.width() > painted.height());
-    QVERIFY(printer.print(portrait, 1));
+    QVERIFY(printed(printer, portrait, 1));
     QVERIFY(QFile::exists(folder + "/Tallet 7 (2).pdf"));
     QCOMPARE(p.messages.infos.size(), 1); // told once a run
+    QCOMPARE(filesIn(folder).size(), 3);  // nothing else left beside them
 }
 
-void TestPrintFrame::pdfFolderThatCannotBeMade()
+void TestPrintFrame::pdfMessageSaysWhy_data()
 {
+    QTest::addColumn<bool>("printers");
+    QTest::addColumn<bool>("serviceRuns");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("PDF-fil chosen") << true << true << "PDF-fil er valgt som skriver";
+    QTest::newRow("no printer installed") << false << true << "Ingen skriver er installert";
+    QTest::newRow("no print service") << false << false << "Utskriftstjenesten kjører ikke";
+}
+
+// The first PDF file of a run says why the sheets are files, and where.
+void TestPrintFrame::pdfMessageSaysWhy()
+{
+    QFETCH(bool, printers);
+    QFETCH(bool, serviceRuns);
+    QFETCH(QString, why);
     Program p(QSize(1024, 768), QByteArray("SisteTema = 2\r\n"), false);
-    p.write("fil", "ikke en mappe");
-    Printer printer(p.printers, p.messages, p.path("fil/Kvistum"));
+    if (!printers) {
+        p.printers.installed.clear();
+        p.printers.defaultName.clear();
+    }
+    p.printers.serviceRuns = serviceRuns;
+    const QString folder = p.documents.filePath("Kvistum");
+    Printer printer(p.printers, p.messages, folder);
+    printer.lookUp(nullptr, {});
     printer.select(Printer::pdfName);
-    QVERIFY(!printer.print({"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, 1));
-    QCOMPARE(p.messages.infos.size(), 1);
-    QVERIFY(p.messages.infos.first().startsWith("Kan ikke skrive ut på PDF-fil (kan ikke lage mappen "));
+    QVERIFY(printed(printer, {"Ark", QPageLayout::Portrait, [](QPainter &, QSize) {}}, 1));
+    QCOMPARE(p.messages.infos,
+             QStringList({why + ", så utskriftene lagres som PDF-filer i mappen\n" + unbrokenPath(folder)}));
+}
+
+void TestPrintFrame::pdfFailuresLeaveNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder that cannot be made") << "no folder";
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("full disk") << "full";
+}
+
+// A PDF that cannot be written whole is told with its cause, and leaves no
+// file behind: neither a broken one nor a temporary one. The full disk and
+// the read-only folder are small file systems of the test's own.
+void TestPrintFrame::pdfFailuresLeaveNoFile()
+{
+    QFETCH(QString, kind);
+    Program p(QSize(1024, 768), QByteArray("SisteTema = 2\r\n"), false);
+    const QString mount = p.path("mnt");
+    QDir().mkpath(mount);
+    QString folder = mount;
+    QString cause;
+    struct Unmount {
+        QString path;
+        bool mounted = false;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute("umount", {path});
+        }
+    } unmount{mount};
+    const auto mountTmpfs = [&](const QString &options) {
+        if (geteuid() != 0)
+            return false;
+        unmount.mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", mount}) == 0;
+        return unmount.mounted;
+    };
+    if (kind == "no folder") {
+        p.write("fil", "ikke en mappe");
+        folder = p.path("fil/Kvistum");
+        cause = "kan ikke lage mappen " + QDir::toNativeSeparators(folder);
+    } else if (kind == "read-only") {
+        if (!mountTmpfs("ro,size=64k")) {
+            if (geteuid() == 0)
+                QSKIP("cannot mount a read-only tmpfs here");
+            QFile::setPermissions(mount, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        cause = "mappen " + QDir::toNativeSeparators(mount) + " er skrivebeskyttet";
+    } else {
+        if (!mountTmpfs("size=16k"))
+            QSKIP("a full disk needs a small tmpfs, which only root can mount");
+        cause = "disken er full";
+    }
+    Printer printer(p.printers, p.messages, folder);
+    printer.select(Printer::pdfName);
+    // A picture of noise does not compress: far more than the disk holds.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (x * 7919u + y * 104729u) * 2654435761u);
+    const Sheet sheet{"Tallet 7", QPageLayout::Portrait,
+                      [&](QPainter &painter, QSize page) { painter.drawImage(QRect(QPoint(), page), noise); }};
+    QVERIFY(!printed(printer, sheet, 1));
+    QCOMPARE(p.messages.infos, QStringList({"Kan ikke skrive ut på PDF-fil (" + cause + ")"}));
+    QCOMPARE(filesIn(folder), QStringList());
 }
 
 void TestPrintFrame::pdfNamesNeverOverwrite()

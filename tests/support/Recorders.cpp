@@ -31,12 +31,15 @@ public:
         ++m_job.pages;
         return m_writer.newPage();
     }
-    bool finish() override
+    void send(QObject *, std::function<void(JobOutcome)> done) override
     {
         m_job.page = QSize(m_writer.width(), m_writer.height());
         m_job.pdf = m_buffer.data();
         m_printers.jobs.append(m_job);
-        return true;
+        if (m_printers.holdAnswers)
+            m_printers.held.append([done, outcome = m_printers.sent] { done(outcome); });
+        else
+            done(m_printers.sent);
     }
 
 private:
@@ -48,13 +51,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<PrintJob> RecordingPrinters::open(const QString &printer, QPageLayout::Orientation orientation,
-                                                  int copies, QString *reason)
+void RecordingPrinters::open(QObject *, const QString &printer, const QString &title,
+                             QPageLayout::Orientation orientation, int copies,
+                             std::function<void(std::unique_ptr<PrintJob>, JobOutcome)> opened)
 {
-    if (failFrom >= 0 && jobs.size() + refused >= failFrom) {
+    if (!answers) {
+        opened(nullptr, {JobOutcome::NoAnswer});
+    } else if (failFrom >= 0 && jobs.size() + refused >= failFrom) {
         ++refused;
-        *reason = failReason;
-        return nullptr;
+        opened(nullptr, {JobOutcome::Refused, failReason});
+    } else {
+        opened(std::make_unique<RecordedJob>(*this, Job{printer, title, orientation, copies}), {});
     }
-    return std::make_unique<RecordedJob>(*this, Job{printer, orientation, copies});
 }
