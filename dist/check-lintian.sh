@@ -5,7 +5,7 @@
 # Usage: check-lintian.sh PACKAGE...
 set -euo pipefail
 allowed=$(sed -e 's/#.*//' "$(dirname "${BASH_SOURCE[0]}")/lintian-infos" | awk 'NF { print $1 }')
-report=$(lintian --display-info --fail-on none --no-tag-display-limit "$@")
+report=$(lintian --display-info --fail-on none --tag-display-limit 0 "$@")
 fail=0
 while read -r level package tag rest; do
     case $level in

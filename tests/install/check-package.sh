@@ -22,7 +22,7 @@ commit() { git -C "$work/src" -c user.name=Test -c user.email=test@example.inval
 package() {
     "$work/src/scripts/package.sh" >"$work/$1.log" 2>&1 || { tail -n 30 "$work/$1.log"; return 1; }
     mkdir -p "$work/$1"
-    mv "$work/src/build-package"/*.deb "$work/src/build-package"/*.ddeb "$work/$1/"
+    mv "$work/src/build-package"/*.deb "$work/$1/"
 }
 
 case $mode in
@@ -74,7 +74,7 @@ upgrade)
     program=$root/usr/bin/kvistum
     readelf -S "$program" | grep -qE '\.(symtab|debug_info)' && { echo "usr/bin/kvistum is not stripped"; fail=1; }
     id=$(readelf -n "$program" | awk '/Build ID/ { print $3 }')
-    symbols=$work/symbols && rm -rf "$symbols" && dpkg-deb -x "$work"/later/kvistum-dbgsym_*.ddeb "$symbols"
+    symbols=$work/symbols && rm -rf "$symbols" && dpkg-deb -x "$work"/later/kvistum-dbgsym_*.deb "$symbols"
     debug=$symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
     if [[ -z $id || ! -f $debug ]]; then
         echo "kvistum-dbgsym has no debug file for build id '$id'"; fail=1
