@@ -61,9 +61,12 @@ upgrade)
     root=$work/root
     rm -rf "$root" && mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
     touch "$root/var/lib/dpkg/status"
-    install() { dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$@" >/dev/null; }
-    install "$work"/earlier/kvistum_*.deb "$work"/earlier/kvistum-data_*.deb
-    install "$work"/later/kvistum_*.deb "$work"/later/kvistum-data_*.deb
+    unpack() {
+        dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$@" >"$work/dpkg.log" 2>&1 ||
+            { cat "$work/dpkg.log"; return 1; }
+    }
+    unpack "$work"/earlier/kvistum_*.deb "$work"/earlier/kvistum-data_*.deb
+    unpack "$work"/later/kvistum_*.deb "$work"/later/kvistum-data_*.deb
     installed=$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Version} ${Version}\n' kvistum kvistum-data | sort -u)
     [[ $installed == "$new $new" ]] || { echo "installed after the upgrade: $installed, not $new"; fail=1; }
     says=$("$root/usr/bin/kvistum" --version)
@@ -72,13 +75,14 @@ upgrade)
 
     # Stripped, with its symbols in the dbgsym package under its build id.
     program=$root/usr/bin/kvistum
-    readelf -S "$program" | grep -qE '\.(symtab|debug_info)' && { echo "usr/bin/kvistum is not stripped"; fail=1; }
+    sections=$(readelf -S "$program")
+    grep -qE '\.(symtab|debug_info)' <<<"$sections" && { echo "usr/bin/kvistum is not stripped"; fail=1; }
     id=$(readelf -n "$program" | awk '/Build ID/ { print $3 }')
     symbols=$work/symbols && rm -rf "$symbols" && dpkg-deb -x "$work"/later/kvistum-dbgsym_*.deb "$symbols"
     debug=$symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
     if [[ -z $id || ! -f $debug ]]; then
         echo "kvistum-dbgsym has no debug file for build id '$id'"; fail=1
-    elif ! readelf -S "$debug" | grep -q '\.debug_info'; then
+    elif ! grep -q '\.debug_info' <<<"$(readelf -S "$debug" 2>/dev/null)"; then
         echo "${debug#"$symbols"} holds no debug information"; fail=1
     fi
     exit $fail
