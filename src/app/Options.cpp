@@ -33,6 +33,8 @@ Options Options::parse(const QStringList &arguments, const QString &currentDir,
             (arg == QLatin1String("--check-content") ? options.checkContent : options.makeSounds) = true;
             if (hasValue)
                 dir = arguments[++i];
+        } else if (arg == QLatin1String("--version")) {
+            options.version = true;
         } else {
             options.error = QStringLiteral("Ukjent valg: ") + arg;
             return options;

@@ -12,6 +12,7 @@ struct Options {
     std::optional<QSize> screen; // --screen WxH
     bool checkContent = false; // --check-content [DIR]
     bool makeSounds = false;   // --make-sounds [DIR]
+    bool version = false;      // --version
     // The folder is the installed, shared content: read-only by design, so
     // the settings live in the user's configuration folder without a word.
     bool installedContent = false;

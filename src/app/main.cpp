@@ -58,6 +58,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
+    if (options.version) {
+        std::printf("kvistum %s\n", KVISTUM_VERSION);
+        return 0;
+    }
     if (options.checkContent)
         return checkContent(argc, argv, options.appDir);
     if (options.makeSounds)

@@ -31,6 +31,7 @@ void TestOptions::parses_data()
     QTest::newRow("--check-content alone") << QStringList{"--check-content"} << "/cwd" << QSize() << true << false;
     QTest::newRow("--make-sounds DIR")
         << QStringList{"--make-sounds", "/skole/ord"} << "/skole/ord" << QSize() << false << false;
+    QTest::newRow("--version") << QStringList{"--version"} << "/cwd" << QSize() << false << false;
     QTest::newRow("unknown") << QStringList{"--fullscreen"} << "" << QSize() << false << true;
     QTest::newRow("--dir without value") << QStringList{"--dir"} << "" << QSize() << false << true;
 }
@@ -45,6 +46,7 @@ void TestOptions::parses()
     QTEST(o.appDir, "appDir");
     QTEST(o.screen.value_or(QSize()), "screen");
     QTEST(o.checkContent, "check");
+    QCOMPARE(o.version, arguments.contains("--version"));
 }
 
 void TestOptions::findsTheContentFolder()

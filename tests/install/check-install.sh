@@ -22,7 +22,8 @@ for f in bin/kvistum \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/icons/hicolor/64x64/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
-         share/man/man1/kvistum.1.gz share/doc/kvistum/copyright; do
+         share/man/man1/kvistum.1.gz share/doc/kvistum/copyright share/doc/kvistum-data/copyright \
+         share/doc/kvistum/changelog.gz share/doc/kvistum/changelog.Debian.gz; do
     expect "$f"
 done
 [[ -x $prefix/bin/kvistum ]] || { echo "bin/kvistum is not executable"; fail=1; }
