@@ -9,6 +9,7 @@ KVISTUM_EXTRA_PACKAGES=(
     poppler-utils                      # pdfinfo and pdftotext read the printed sheets back
     desktop-file-utils appstream groff # the install tree's checks
     cups                               # a private CUPS scheduler for the printing test
+    xvfb x11-utils                     # the main window as the desktop sees it, on a real X server
 )
 source "$root/scripts/prerequisites.sh"
 
