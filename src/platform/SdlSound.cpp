@@ -68,12 +68,12 @@ bool SdlSound::init()
     // reads here: the program could then not be stopped, not even at logout.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kvistum"); // the sound server's mixer shows it
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
     // A machine whose device cannot be opened at all stays silent for the
-    // whole run.
-    if (!openDevice())
+    // whole run; why is told with the first sound, which may come later.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
+        m_failure = QString::fromUtf8(SDL_GetError());
         return false;
+    }
     m_state = State::Open;
 
     // 120 ms of 880 Hz with short ramps, so it clicks neither in nor out.
@@ -165,7 +165,7 @@ void SdlSound::closeWhenIdle()
 SoundBackend::Result SdlSound::play(const QString &path, bool wait)
 {
     if (!init())
-        return {Status::NoDevice, QString::fromUtf8(SDL_GetError())};
+        return {Status::NoDevice, m_failure};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

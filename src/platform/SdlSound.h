@@ -46,6 +46,7 @@ private:
 
     enum class State { Closed, Open, Failed };
     State m_state = State::Closed;
+    QString m_failure; // why the device could not be had
     std::uint32_t m_device = 0; // SDL_AudioDeviceID (0: closed)
     // Read by the device's thread: changed only under SDL_LockAudioDevice.
     std::vector<std::int16_t> m_voice;

@@ -105,7 +105,10 @@ void TestSdlSound::noDriverMeansNoDevice()
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     SdlSound sound;
-    QCOMPARE(int(sound.play(wave(20), false).status), int(SoundBackend::Status::NoDevice));
+    sound.prepare(); // fails at the start; the first sound tells why
+    const SoundBackend::Result first = sound.play(wave(20), false);
+    QCOMPARE(int(first.status), int(SoundBackend::Status::NoDevice));
+    QVERIFY(!first.error.isEmpty());
     QCOMPARE(int(sound.play(wave(20), true).status), int(SoundBackend::Status::NoDevice));
     sound.beep(); // silent, not a crash
 }
