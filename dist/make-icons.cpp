@@ -13,18 +13,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// The twig is drawn 220 × 160; an icon is square, so it sits in the middle.
-void paintIcon(QPainter &painter, int side)
-{
-    const QSizeF twig(side, side * 160.0 / 220.0);
-    painter.translate(0, (side - twig.height()) / 2);
-    paintTwig(painter, twig);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -43,7 +31,7 @@ int main(int argc, char *argv[])
     svg.setTitle(QStringLiteral("Kvistum"));
     {
         QPainter painter(&svg);
-        paintIcon(painter, 220);
+        paintTwigIcon(painter, 220);
     }
 
     for (int i = 3; i < argc; ++i) {
@@ -52,7 +40,7 @@ int main(int argc, char *argv[])
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
-            paintIcon(painter, side);
+            paintTwigIcon(painter, side);
         }
         if (!image.save(out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(side)))) {
             std::fprintf(stderr, "make-icons: cannot write %s\n", argv[1]);

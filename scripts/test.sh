@@ -10,6 +10,7 @@ KVISTUM_EXTRA_PACKAGES=(
     desktop-file-utils appstream groff # the install tree's checks
     cups                               # a private CUPS scheduler for the printing test
     dpkg-dev lintian                   # the packages' build and check
+    xvfb x11-utils                     # the main window as the desktop sees it, on a real X server
 )
 source "$root/scripts/prerequisites.sh"
 

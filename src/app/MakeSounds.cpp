@@ -1,6 +1,7 @@
 #include "app/MakeSounds.h"
 
 #include "content/ContentCheck.h"
+#include "content/Counted.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,7 @@ int makeSounds(const QString &appDir, const QString &espeak, QTextStream &out)
     }
     if (espeak.isEmpty()) {
         out << "espeak-ng er ikke installert, så lydene kan ikke lages (sudo apt install espeak-ng); "
-            << missing.size() << " lyder mangler.\n";
+            << content::counted(missing.size(), QStringLiteral("lyd"), QStringLiteral("lyder")) << " mangler.\n";
         return 1;
     }
 
@@ -149,7 +150,7 @@ int makeSounds(const QString &appDir, const QString &espeak, QTextStream &out)
         }
     }
     const qsizetype left = content::checkContent(appDir, content::MissingSoundList::Fill).missingSounds.size();
-    out << made << (made == 1 ? " lyd laget" : " lyder laget");
+    out << content::counted(made, QStringLiteral("lyd"), QStringLiteral("lyder")) << " laget";
     if (left)
         out << ", " << left << " mangler fortsatt.\n";
     else

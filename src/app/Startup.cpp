@@ -1,13 +1,17 @@
 #include "app/Startup.h"
 
 #include "app/ExerciseWindows.h"
+#include "app/QtTexts.h"
 #include "shell/Cursor.h"
+#include "shell/Glyphs.h"
 #include "shell/TFMain.h"
 #include "shell/TIntro.h"
 #include "shell/TMelding01.h"
 #include "shell/Widgets.h"
+#include "platform/SoundBackend.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QStyleFactory>
 
 Startup::Startup(Environment &env, QString appDir)
     : m_env(env), m_appDir(std::move(appDir)),
@@ -22,7 +26,14 @@ Startup::~Startup()
     m_main.reset(); // the exercise and help windows go with it
 }
 
-void Startup::start() { m_intro->open(m_env.screenGiven); }
+void Startup::start()
+{
+    m_intro->open(m_env.screenGiven);
+    // A sound server can take up to two seconds to start a new stream (the
+    // rest of its idle sink's period): started while the splash shows, the
+    // opening sound begins as soon as it is played.
+    m_env.sound.prepare();
+}
 
 void Startup::SplashTimer()
 {
@@ -37,6 +48,19 @@ void Startup::SplashTimer()
     createExerciseWindows(*m_main);
     cursor::arrow();
     showOverScreen(m_main.get(), m_env.screen, m_env.screenGiven);
-    m_intro->hide();
+    m_intro->putAway();
     emit mainMenuShown();
+}
+
+void setUpApplication(QApplication &app)
+{
+    // The desktop entry's name ties the running windows to the menu entry:
+    // it is the Wayland app id, and as the application's name it is the class
+    // of X's WM_CLASS, which the entry names as its StartupWMClass.
+    const QString appId = QStringLiteral("no.kvistum.Kvistum");
+    QApplication::setApplicationName(appId);
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(programIcon(appId));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installNorwegianQtTexts(app);
 }

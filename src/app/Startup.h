@@ -6,6 +6,7 @@
 
 #include "platform/Environment.h"
 
+class QApplication;
 class TFMain;
 class TIntro;
 class TMelding01;
@@ -36,3 +37,7 @@ private:
     std::unique_ptr<TMelding01> m_melding;
     std::unique_ptr<TFMain> m_main;
 };
+
+// What every window of the program shares: the name the desktop knows it by,
+// its icon, the Fusion style, and Qt's own texts in Norwegian.
+void setUpApplication(QApplication &app);

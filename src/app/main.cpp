@@ -1,6 +1,5 @@
 #include "app/MakeSounds.h"
 #include "app/Options.h"
-#include "app/QtTexts.h"
 #include "app/Startup.h"
 #include "content/ContentCheck.h"
 #include "platform/Memory.h"
@@ -10,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -68,9 +66,7 @@ int main(int argc, char *argv[])
         return makeSounds(argc, argv, options.appDir);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kvistum"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installNorwegianQtTexts(app);
+    setUpApplication(app);
 
     SdlSound sound;
     BoxMessages messages;

@@ -36,6 +36,13 @@ public:
 
     // Draws the whole face anew, without hands.
     void drawFace();
+    // Lets go of the images (a screen-sized face holds several MB); only a
+    // new face shows again.
+    void release()
+    {
+        m_face = QImage();
+        m_image = QImage();
+    }
 
     // Moves the hands to a time (hour 0-24, minute 0-59, second 0-59) and returns the
     // rectangle of the image that changed. The second hand is drawn only `withSeconds`

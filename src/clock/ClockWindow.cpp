@@ -1,5 +1,6 @@
 #include "clock/ClockWindow.h"
 
+#include "clock/FaceView.h"
 #include "clock/Sweep.h"
 #include "platform/Rounding.h"
 #include "shell/TFMain.h"
@@ -45,6 +46,9 @@ void ClockWindow::FormClose()
 {
     for (Timer *timer : findChildren<Timer *>(Qt::FindDirectChildrenOnly))
         timer->setEnabled(false);
+    // Every show draws its faces anew, so a closed window keeps none.
+    for (FaceView *face : findChildren<FaceView *>())
+        face->release();
     ExerciseWindow::FormClose();
 }
 

@@ -18,6 +18,10 @@ public:
     // A new face of another size or look, drawn at once without hands.
     void setFace(QSize size, kv::FaceStyle style);
 
+    // While its window is closed: the face's images go; the window's next
+    // show sets a new face.
+    void release() { m_face.release(); }
+
     // Moves the hands (see ClockFace::setTime) and repaints what changed.
     void setTime(int hour, int minute, int second = 0, bool withSeconds = false);
 

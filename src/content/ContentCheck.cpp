@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include "ContentPaths.h"
+#include "Counted.h"
 #include "ListFormats.h"
 #include "TextFile.h"
 
@@ -160,9 +161,10 @@ void Checker::checkLetterPages()
         return;
     const qsizetype pages = LetterPageAlphabet.size();
     if (lines->size() != pages)
-        add({file}, QStringLiteral("har %1 linjer; bokstavsidene venter %2, én for hver bokstav "
+        add({file}, QStringLiteral("har %1; bokstavsidene venter %2, én for hver bokstav "
                                    "A–Å uten Q, i den rekkefølgen")
-                            .arg(lines->size()).arg(pages));
+                            .arg(counted(lines->size(), QStringLiteral("linje"), QStringLiteral("linjer")))
+                            .arg(pages));
 
     eachLine(file, *lines, 1, [&](const QString &line, const Where &where) {
         const int i = where.line - 1;
@@ -248,8 +250,10 @@ void Checker::checkSentences(const QString &file, int windows)
                                       "viser den ikke")
                                .arg(item.sentence.size()).arg(MaxWriteSentenceLength));
         if (words != item.soundCodes.size())
-            add(where, QStringLiteral("setningen har %1 ord, men %2 lydkoder")
-                               .arg(words).arg(item.soundCodes.size()));
+            add(where, QStringLiteral("setningen har %1 ord, men %2")
+                               .arg(words)
+                               .arg(counted(item.soundCodes.size(), QStringLiteral("lydkode"),
+                                            QStringLiteral("lydkoder"))));
         if (written
             && parseSentenceLine(line, MaxWriteSentenceCodeChars).soundCodes != item.soundCodes)
             add(where, QStringLiteral("lydkodene er lengre enn %1 tegn; Skrive setninger bruker "

@@ -2,7 +2,7 @@
 
 namespace content {
 
-QString UsableLines::message(const QString &file, const QString &items) const
+QString UsableLines::message(const QString &file) const
 {
     return skippedMessage(file, tooLong, tooShort, items);
 }
@@ -11,9 +11,13 @@ QString skippedMessage(const QString &file, int tooLong, int tooShort, const QSt
 {
     QStringList parts;
     if (tooLong > 0)
-        parts << QStringLiteral("%1 %2 i %3 er for lange og blir hoppet over").arg(tooLong).arg(items, file);
+        parts << QStringLiteral("%1 ord i %2 er %3 og blir hoppet over")
+                     .arg(tooLong)
+                     .arg(file, tooLong == 1 ? QStringLiteral("for langt") : QStringLiteral("for lange"));
     if (tooShort > 0)
-        parts << QStringLiteral("%1 %2 i %3 er for korte og blir hoppet over").arg(tooShort).arg(items, file);
+        parts << QStringLiteral("%1 ord i %2 er %3 og blir hoppet over")
+                     .arg(tooShort)
+                     .arg(file, tooShort == 1 ? QStringLiteral("for kort") : QStringLiteral("for korte"));
     return parts.join(u'\n');
 }
 

@@ -17,11 +17,10 @@ struct UsableLines {
     int tooLong = 0;
     int tooShort = 0;
 
-    // One line per kind of skipped line, for example
-    // "3 ord i /sti/SkriveOrd1.txt er for lange og blir hoppet over";
-    // empty when nothing worth telling was skipped. `items` names what a line
-    // holds ("ord", "setninger").
-    QString message(const QString &file, const QString &items = QStringLiteral("ord")) const;
+    // One line per kind of skipped word, for example
+    // "3 ord i /sti/SkriveOrd1.txt er for lange og blir hoppet over" ("1 ord …
+    // er for langt"); empty when nothing worth telling was skipped.
+    QString message(const QString &file) const;
 };
 
 // The same message for counts kept elsewhere (a list that keeps no copy of

@@ -26,4 +26,7 @@ public:
     virtual void stop() = 0;
     // The short warning sound; it never cuts the sound that is playing.
     virtual void beep() = 0;
+    // Gets the device going ahead of the first sound, which then starts at
+    // once: a sound server may take a second or two to start a new stream.
+    virtual void prepare() {}
 };

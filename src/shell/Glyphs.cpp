@@ -116,6 +116,32 @@ QPixmap twigPicture(QSize size)
     return pixmap;
 }
 
+QIcon programIcon(const QString &themeName)
+{
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    QIcon drawn;
+    for (int side : {16, 32, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paintTwigIcon(p, side);
+        p.end();
+        drawn.addPixmap(pixmap);
+    }
+    return drawn;
+}
+
+void paintTwigIcon(QPainter &p, int side)
+{
+    // The twig is drawn 220 × 160; an icon is square, so it sits in the middle.
+    const QSizeF twig(side, side * 160.0 / 220.0);
+    p.save();
+    p.translate(0, (side - twig.height()) / 2);
+    paintTwig(p, twig);
+    p.restore();
+}
+
 void paintTwig(QPainter &p, QSizeF size)
 {
     p.save();

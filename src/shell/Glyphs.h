@@ -14,6 +14,11 @@ class QPainter;
 // The program's own picture, a twig with leaves, drawn to fill `size`: the
 // splash shows it large, the info window beside its text.
 QPixmap twigPicture(QSize size);
-// Draws the twig into the rectangle (0, 0, size); the program's icon files
-// are made from it too.
+// Draws the twig into the rectangle (0, 0, size).
 void paintTwig(QPainter &painter, QSizeF size);
+// Draws the twig in the middle of a square of `side`: the program's icon, and
+// what its icon files are made from.
+void paintTwigIcon(QPainter &painter, int side);
+// The windows' icon: the icon theme's `themeName`, the picture the desktop's
+// menu shows for the program, where one is installed; else the twig.
+QIcon programIcon(const QString &themeName);

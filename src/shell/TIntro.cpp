@@ -48,6 +48,14 @@ void TIntro::open(bool screenGiven)
     showOverScreen(this, m_screen, screenGiven);
 }
 
+void TIntro::putAway()
+{
+    hide();
+    // Hidden for good, it keeps nothing of its screen-sized drawing surface
+    // (8 MB at 1920 × 1080).
+    destroy();
+}
+
 void TIntro::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

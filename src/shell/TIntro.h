@@ -24,6 +24,8 @@ public:
 
     // Shows the splash over the whole screen and starts the timer.
     void open(bool screenGiven);
+    // Hides the splash for the rest of the run.
+    void putAway();
 
 signals:
     // Timer1 has fired: time to build the main menu.

@@ -18,6 +18,7 @@ private slots:
     void makesWhatIsMissing();
     void neverOverwrites();
     void saysWhenItCannot();
+    void countsInTheRightNumber();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
@@ -99,6 +100,7 @@ void TestMakeSounds::saysWhenItCannot()
     QCOMPARE(run(QString()), 1);
     QCOMPARE(m_out.count(u'\n'), 1);
     QVERIFY(m_out.startsWith("espeak-ng er ikke installert"));
+    QVERIFY(m_out.endsWith("; 3 lyder mangler.\n"));
     QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav")));
 
     // A voice that fails: reported per file, still missing, failure.
@@ -107,6 +109,17 @@ void TestMakeSounds::saysWhenItCannot()
     QVERIFY(m_out.contains("3 mangler fortsatt"));
     QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav")));
     QVERIFY(!QFile::exists(m_dir.filePath("OrdListe/ordelg.wav.part")));
+}
+
+void TestMakeSounds::countsInTheRightNumber()
+{
+    // Only the word's own sound is missing: one sound, "lyd", not "lyder".
+    for (int kind : {1, 2})
+        write(QStringLiteral("LydFiler/g%1.wav").arg(kind), "RIFF");
+    QCOMPARE(run(QString()), 1);
+    QVERIFY2(m_out.endsWith("; 1 lyd mangler.\n"), qPrintable(m_out));
+    QCOMPARE(run(findEspeak()), 0);
+    QVERIFY2(m_out.endsWith("\n1 lyd laget; ingen lyder mangler nå.\n"), qPrintable(m_out));
 }
 
 QTEST_GUILESS_MAIN(TestMakeSounds)

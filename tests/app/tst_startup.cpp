@@ -49,6 +49,7 @@ void TestStartup::splashThenMenu()
     QVERIFY(!intro->Timer1->isActive()); // not before the splash is shown
 
     startup.start();
+    QCOMPARE(sound.prepares, 1); // the sound server gets going during the splash
     QVERIFY(intro->isVisible());
     QVERIFY(cursor::isBusy());
     QCOMPARE(intro->Timer1->interval(), 3000);

@@ -130,6 +130,11 @@ void TestAnalog::layout()
     QTEST(w->P2->geometry(), "p2");
     QCOMPARE(w->UrSkive->geometry(), w->P2->rect());
     QCOMPARE(w->UrSkive->face().image().size(), w->P2->size());
+    // A closed window keeps no face; the next opening draws it again.
+    w->close();
+    QVERIFY(w->UrSkive->face().image().isNull());
+    w->open();
+    QCOMPARE(w->UrSkive->face().image().size(), w->P2->size());
 
     const int pw = p1.width(), ph = p1.height();
     const int half = kv::round(pw * 0.005), gap = kv::round(pw * 0.01), under = kv::round(ph * 0.01);

@@ -216,6 +216,8 @@ void TestContentCheck::reportsDamage_data()
             << "LeseSetn.txt" << 1 << "har 11 ord; Lese setninger viser bare de 10" << 1;
     QTest::newRow("fewer codes than words") << "LeseSetn.txt" << ansi("Sola  er gul.;sol.wmf;1 2 3")
             << "LeseSetn.txt" << 1 << "har 4 ord, men 3 lydkoder" << 1;
+    QTest::newRow("one code for two words") << "LeseSetn.txt" << ansi("Sola skinner.;sol.wmf;1")
+            << "LeseSetn.txt" << 1 << "har 2 ord, men 1 lydkode" << 1;
     QTest::newRow("too long to write") << "SkriveSetn.txt"
             << ansi("Bestemor baker boller til barnebarna sine;sol.wmf;1 1 1 1 1 1")
             << "SkriveSetn.txt" << 1 << "har 41 tegn; Skrive setninger har plass til 40" << 1;

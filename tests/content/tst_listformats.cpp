@@ -159,8 +159,10 @@ void TestListFormats::usableLinesTellOncePerKind()
     const UsableLines some = usableLines({"sol", "", "x", "krokodille", "hus", "elefant"}, fit);
     QCOMPARE(some.lines, (QStringList{"sol", "hus"}));
     QCOMPARE(some.message("/k/SkriveOrd1.txt"), QString("2 ord i /k/SkriveOrd1.txt er for lange og blir hoppet over\n"
-                                                        "1 ord i /k/SkriveOrd1.txt er for korte og blir hoppet over"));
-    QCOMPARE(some.message("/k/LeseSetn.txt", "setninger").left(23), QString("2 setninger i /k/LeseSe"));
+                                                        "1 ord i /k/SkriveOrd1.txt er for kort og blir hoppet over"));
+    QCOMPARE(usableLines({"x", "y", "elefant"}, fit).message("/k/x.txt"),
+             QString("1 ord i /k/x.txt er for langt og blir hoppet over\n"
+                     "2 ord i /k/x.txt er for korte og blir hoppet over"));
     // Empty lines are skipped without a word.
     const UsableLines quiet = usableLines({"", "sol", ""}, fit);
     QCOMPARE(quiet.lines, QStringList{"sol"});

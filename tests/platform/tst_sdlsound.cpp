@@ -1,4 +1,5 @@
 #include "platform/SdlSound.h"
+#include "support/WavBytes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,10 +20,12 @@ private slots:
     void waitBlocksUntilTheSoundHasPlayed();
     void brokenFileGivesTheDeviceText();
     void noDriverMeansNoDevice();
+    void beepAndWordShareTheOneDevice();
     void stopSignalsStillEndTheProgram();
 
 private:
     QString wave(int ms, int rate = 22050);
+    QString writeWave(const QString &name, const QByteArray &samples, int rate, int channels);
     QTemporaryDir m_dir;
 };
 
@@ -42,14 +45,15 @@ QString TestSdlSound::wave(int ms, int rate)
         const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
         data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
     }
-    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    QByteArray file = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
-                      + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
-    const QString path = m_dir.filePath(QStringLiteral("tone%1.wav").arg(ms));
+    return writeWave(QStringLiteral("tone%1.wav").arg(ms), data, rate, 1);
+}
+
+QString TestSdlSound::writeWave(const QString &name, const QByteArray &samples, int rate, int channels)
+{
+    const QString path = m_dir.filePath(name);
     QFile out(path);
     if (out.open(QIODevice::WriteOnly))
-        out.write(file);
+        out.write(testwav::riff(testwav::fmt(rate, channels) + testwav::chunk("data", samples)));
     return path;
 }
 
@@ -101,9 +105,48 @@ void TestSdlSound::noDriverMeansNoDevice()
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     SdlSound sound;
-    QCOMPARE(int(sound.play(wave(20), false).status), int(SoundBackend::Status::NoDevice));
+    sound.prepare(); // fails at the start; the first sound tells why
+    const SoundBackend::Result first = sound.play(wave(20), false);
+    QCOMPARE(int(first.status), int(SoundBackend::Status::NoDevice));
+    QVERIFY(!first.error.isEmpty());
     QCOMPARE(int(sound.play(wave(20), true).status), int(SoundBackend::Status::NoDevice));
     sound.beep(); // silent, not a crash
+}
+
+// The disk driver, like the dummy driver and a bare ALSA card, opens one
+// device only: the beep must go through the word's device, added to the
+// word, not in its place.
+void TestSdlSound::beepAndWordShareTheOneDevice()
+{
+    qputenv("SDL_DISKAUDIODELAY", "20"); // about real time: the beep comes while the word plays
+    const QString out = m_dir.filePath("out.raw");
+    constexpr int level = 4000, ms = 400, rate = 44100;
+    QByteArray flat;
+    for (int i = 0; i < rate * ms / 1000 * 2; ++i)
+        flat.append(char(level & 0xff)).append(char(level >> 8));
+    const QString word = writeWave(QStringLiteral("flat.wav"), flat, rate, 2);
+    {
+        SdlSound sound;
+        QCOMPARE(int(sound.play(word, false).status), int(SoundBackend::Status::Played));
+        sound.beep();
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.isOpen(), 5000);
+    }
+    QFile raw(out);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+    const qsizetype n = bytes.size() / 2;
+    int loudest = 0;
+    qsizetype wordAlone = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        loudest = std::max(loudest, int(samples[i]));
+        wordAlone += samples[i] == level;
+    }
+    // The beep alone peaks at 9000; on top of the word it goes higher.
+    QVERIFY2(loudest > 11000, qPrintable(QString::number(loudest)));
+    // The word plays to its end: all of it but the 120 ms under the beep.
+    const qsizetype expected = qsizetype(rate) * 2 * (ms - 120) / 1000;
+    QVERIFY2(wordAlone >= expected * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(wordAlone).arg(expected)));
 }
 
 void TestSdlSound::stopSignalsStillEndTheProgram()

@@ -24,6 +24,7 @@ public:
     }
     void stop() override { ++stops; }
     void beep() override { ++beeps; }
+    void prepare() override { ++prepares; }
 
     // File names (without folders) of the sounds asked for, in order.
     QStringList names() const;
@@ -37,6 +38,7 @@ public:
     QList<Request> played;
     int beeps = 0;
     int stops = 0;
+    int prepares = 0;
     Result next;                   // what play() answers
     std::function<qint64()> clock; // optional: the test's stepped time
 };
