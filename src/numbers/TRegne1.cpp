@@ -130,7 +130,7 @@ void TRegne1::layOut()
     const int w = P1->width(), h = P1->height();
     layOutSum(); // the sum row and the tiles, which the marks go under
 
-    sumparts::layOutBottom(P3, NySide, s);
+    sumparts::layOutBottom(P3, NySide, buttonSize(NySide), s);
 
     const int markSize = round(50 * s);
     for (AnswerSign *mark : {JA, NEI})

@@ -109,6 +109,8 @@ void ExerciseWindow::FormShow()
 {
     P_Endre->hide();
     scaleBitButtons(this, buttonScale());
+    if (Utskrift1)
+        Utskrift1->scale(buttonScale());
     layOutColumn();
     // The usual exercise panel; a window with other figures places it again.
     const int height = kv::round(0.82 * screen().height());

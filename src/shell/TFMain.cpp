@@ -238,9 +238,12 @@ void TFMain::layOut()
         Label[i]->move((w - Label[i]->width()) / 2, round(0.9 * (h - Label[i]->height())));
     }
 
-    const int vow = round(0.6 * p1w);
-    VelgOppg->setGeometry((p1w - vow) / 2, round(0.35 * p1w), vow, round(0.5 * p1h));
+    const int vow = round(0.6 * p1w), voh = round(0.5 * p1h);
     const int g = round(0.03 * p1h);
+    // The task box is placed by the panel's width, which on a wide screen
+    // would put its lower edge below the panel's; there it rises to end one
+    // row step above the panel's edge.
+    VelgOppg->setGeometry((p1w - vow) / 2, std::min(round(0.35 * p1w), p1h - voh - g), vow, voh);
     for (int i = 0; i < 5; ++i) {
         QFont font = arialFont(round(12 * s), true);
         font.setUnderline(true);
