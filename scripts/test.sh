@@ -9,6 +9,7 @@ KVISTUM_EXTRA_PACKAGES=(
     poppler-utils                      # pdfinfo and pdftotext read the printed sheets back
     desktop-file-utils appstream groff # the install tree's checks
     cups                               # a private CUPS scheduler for the printing test
+    weston qt6-wayland                 # a headless Wayland compositor for the Wayland test
 )
 source "$root/scripts/prerequisites.sh"
 

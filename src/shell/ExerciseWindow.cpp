@@ -260,7 +260,7 @@ QSize ExerciseWindow::buttonSize(const QPushButton *button) const { return bitBu
 QSize ExerciseWindow::screen() const { return main.screen(); }
 HelpWindow *ExerciseWindow::helpWindow() const { return main.helpWindow(theme()); }
 void ExerciseWindow::beep() { main.beep(); }
-void ExerciseWindow::showKeyNotUsed() { main.showKeyNotUsed(); }
+void ExerciseWindow::showKeyNotUsed() { main.showKeyNotUsed(this); }
 
 void ExerciseWindow::LukkClick() { close(); }
 
@@ -283,7 +283,7 @@ void ExerciseWindow::HjelpClick()
 {
     if (HelpWindow *help = helpWindow()) {
         help->Side = taskIndex() + 1; // takes effect when the window is not open yet
-        help->open();
+        help->open(this);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "shell/TFMain.h"
 #include "shell/Widgets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QPlainTextEdit>
@@ -73,10 +72,13 @@ TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QLi
     });
 }
 
-void TextPagesWindow::open()
+void TextPagesWindow::open(QWidget *opener)
 {
-    if (QWidget *active = QApplication::activeWindow(); active && active != this)
-        m_opener = active;
+    if (opener && opener->window() != this) {
+        m_opener = opener->window();
+        if (!isVisible())
+            keepOver(this, opener);
+    }
     show();
     raise();
     activateWindow();

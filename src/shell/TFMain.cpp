@@ -398,7 +398,7 @@ void TFMain::AvsluttClick() { close(); }
 
 void TFMain::HjelpClick()
 {
-    m_info->open();
+    m_info->open(this);
 }
 
 void TFMain::T_NesteSideTimer()
@@ -490,4 +490,9 @@ bool TFMain::exerciseOpenBesides(const ExerciseWindow *window) const
     return false;
 }
 
-void TFMain::showKeyNotUsed() { m_melding.show(); }
+void TFMain::showKeyNotUsed(QWidget *over)
+{
+    if (!m_melding.isVisible())
+        keepOver(&m_melding, over ? over : this);
+    m_melding.show();
+}
