@@ -218,7 +218,7 @@ void TRegne1::drawBeads()
         Bullets[i]->clear();
         if (!beadsShown())
             continue;
-        Bullets[i]->setPixmap(QPixmap::fromImage(beads::picture(Bullets[i]->size(), counts[i], ScreenCorr)));
+        Bullets[i]->setPixmap(QPixmap::fromImage(beads::picture(Bullets[i]->size(), counts[i], ScreenCorr, devicePixelRatioF())));
         if (i < 2)
             Bullets[i]->show();
     }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -26,7 +27,9 @@ const QColor kAqua(0, 255, 255);
 // The 32 × 32 theme pictures: a letter, a pencil, a sum and a clock.
 QPixmap themeIcon(int theme)
 {
-    QPixmap pixmap(32, 32);
+    const qreal ratio = qGuiApp->devicePixelRatio(); // sharp on a high-density screen
+    QPixmap pixmap(QSize(32, 32) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -114,7 +114,7 @@ void TFOrdtest::layOut()
 {
     using kv::round;
     const writing::WordListLayout l = layOutWordRow();
-    Image1->setGeometry(writing::wordListPicture(l.P1.size(), Image1->pixmap().size()));
+    Image1->setGeometry(writing::wordListPicture(l.P1.size(), Image1->pixmap().deviceIndependentSize().toSize()));
 
     const double s = this->s();
     Score->resize(round(190 * s), round(110 * s));

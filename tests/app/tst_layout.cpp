@@ -6,6 +6,7 @@
 // on purpose, and every caption fits its control at its font.
 
 #include "Monkey.h"
+#include "Settle.h"
 
 #include "shell/CaptionPanel.h"
 #include "shell/ExerciseWindow.h"
@@ -128,16 +129,6 @@ void checkWindow(const QWidget *window, QSize screen, const Overlap &placedOver,
     if (!QRect(QPoint(), screen).contains(window->geometry()))
         faults << where + QStringLiteral(": window %1 leaves the screen").arg(describe(window));
     checkTree(window, placedOver, where, faults);
-}
-
-// Runs the window's pending timers a few rounds, so that what it shows a
-// moment after opening (the first sum, the first clock) is on screen.
-void settle(QWidget *window)
-{
-    for (int round = 0; round < 3; ++round)
-        for (QTimer *t : window->findChildren<QTimer *>())
-            if (t->isActive())
-                QMetaObject::invokeMethod(t, "timeout");
 }
 
 // An exercise window as it opens, with its settings panel open, with its
