@@ -13,6 +13,7 @@
 #include "shell/ExerciseWindow.h"
 #include "shell/PictureBox.h"
 #include "shell/Tasks.h"
+#include "shell/Widgets.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -104,7 +105,7 @@ void TestHighDpi::windowsLookAsAt1920x1080AndSharp()
         if (auto *exercise = qobject_cast<ExerciseWindow *>(w))
             exercise->open();
         else
-            w->show();
+            showOverScreen(w, Logical, true);
         settle(w);
 
         // The same picture: the screen's, reduced to 1920 × 1080, is the plain one.

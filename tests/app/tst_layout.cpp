@@ -14,6 +14,7 @@
 #include "shell/TInfo.h"
 #include "shell/TUtskrift.h"
 #include "shell/Tasks.h"
+#include "shell/Widgets.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -61,7 +64,15 @@ QString captionFault(const QWidget *w)
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty() || label->wordWrap())
             return {};
-        need = fm.size(0, withoutMnemonic(label->text()));
+        if (Qt::mightBeRichText(label->text())) {
+            QTextDocument text;
+            text.setDocumentMargin(0);
+            text.setDefaultFont(w->font());
+            text.setHtml(label->text());
+            need = QSize(qCeil(text.idealWidth()), fm.height());
+        } else {
+            need = QSize(fm.horizontalAdvance(withoutMnemonic(label->text())), fm.height());
+        }
     } else if (auto *radio = qobject_cast<const QRadioButton *>(w)) {
         need = radio->sizeHint();
         room = radio->size();
@@ -83,7 +94,7 @@ QString captionFault(const QWidget *w)
     } else if (auto *panel = qobject_cast<const CaptionPanel *>(w)) {
         if (panel->caption().isEmpty())
             return {};
-        need = fm.size(0, panel->caption());
+        need = QSize(fm.horizontalAdvance(panel->caption()), fm.height());
     } else {
         return {};
     }
@@ -93,9 +104,17 @@ QString captionFault(const QWidget *w)
 }
 
 // Siblings that a window lays over others on purpose: the settings panel over
-// the button column, the print frame over the window, the mark of an answer
-// over the field it judges.
+// the button column and the print frame over the window (placedOver), and a
+// bare frame round a picture: the letter's frame in the letters window, the
+// picture's in read words, read sentences and words with picture.
 using Overlap = std::function<bool(const QWidget *, const QWidget *)>;
+
+bool framesIt(const QWidget *frame, const QWidget *inside)
+{
+    const QMetaObject *kind = frame->metaObject();
+    return (kind == &QFrame::staticMetaObject || kind == &QWidget::staticMetaObject)
+           && frame->findChildren<QWidget *>().isEmpty() && frame->geometry().contains(inside->geometry());
+}
 
 void checkTree(const QWidget *parent, const Overlap &placedOver, const QString &where, QStringList &faults)
 {
@@ -112,7 +131,7 @@ void checkTree(const QWidget *parent, const Overlap &placedOver, const QString &
             faults << where + QStringLiteral(": ") + fault;
         for (int j = i + 1; j < shown.size(); ++j)
             if (child->geometry().intersects(shown[j]->geometry()) && !placedOver(child, shown[j])
-                && !placedOver(shown[j], child))
+                && !placedOver(shown[j], child) && !framesIt(child, shown[j]) && !framesIt(shown[j], child))
                 faults << where + QStringLiteral(": %1 overlaps %2").arg(describe(child), describe(shown[j]));
         if (!isLeaf(child))
             checkTree(child, placedOver, where, faults);
@@ -126,7 +145,7 @@ void checkWindow(const QWidget *window, QSize screen, const Overlap &placedOver,
         faults << where + QStringLiteral(": not shown");
         return;
     }
-    if (!QRect(QPoint(), screen).contains(window->geometry()))
+    if (!QRect(QPoint(), screen).contains(QRect(window->pos(), window->size())))
         faults << where + QStringLiteral(": window %1 leaves the screen").arg(describe(window));
     checkTree(window, placedOver, where, faults);
 }
@@ -186,7 +205,7 @@ void TestLayout::everyWindowFitsTheScreen()
     QStringList faults;
 
     const Overlap none = [](const QWidget *, const QWidget *) { return false; };
-    p.main->show();
+    showOverScreen(p.main.get(), screen, true);
     checkWindow(p.main.get(), screen, none, QStringLiteral("main menu"), faults);
 
     for (int theme = 0; theme < tasks::themeCount; ++theme)

@@ -1,9 +1,10 @@
 // The program as a native Wayland client (run by with-weston.sh in a headless
 // weston of 1024 × 768). Wayland lets no program place or stack its own
 // windows: full-screen windows must be maximised by the compositor to the
-// whole output, and every window opened over another (help, information,
-// the key message) must name that window as its parent, which is what keeps
-// it above the full-screen exercise rather than behind it.
+// whole output (with the title bar Qt draws, as on any desktop), and every
+// window opened over another (help, information, the key message) must name
+// that window as its parent, which is what keeps it above the full-screen
+// exercise rather than behind it.
 
 #include "Program.h"
 
@@ -12,6 +13,7 @@
 #include "shell/TInfo.h"
 #include "shell/TIntro.h"
 #include "shell/Tasks.h"
+#include "shell/Widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +68,7 @@ void TestWayland::splashFillsTheScreen()
     TIntro intro(Output);
     intro.open(false);
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
-    QTRY_COMPARE(intro.size(), Output);
+    QTRY_COMPARE(intro.frameGeometry().size(), Output);
     intro.Timer1->stop();
     intro.close();
 }
@@ -75,9 +77,9 @@ void TestWayland::everyWindowOpensAndClosesByItsKeys()
 {
     Program p(Output);
     p.env.screenGiven = false; // maximised by the compositor, as the program runs
-    p.main->show();
+    showOverScreen(p.main.get(), Output, false);
     QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
-    QTRY_COMPARE(p.main->size(), Output);
+    QTRY_COMPARE(p.main->frameGeometry().size(), Output);
 
     // F1 in the main menu: the information window over it; Esc closes it.
     QTest::keyClick(p.main.get(), Qt::Key_F1);
@@ -94,7 +96,7 @@ void TestWayland::everyWindowOpensAndClosesByItsKeys()
             ExerciseWindow *w = openExercise(*p.main);
             QVERIFY2(w && w->tag() == tasks::tag(theme, index), qPrintable(task));
             QVERIFY2(shownOver(w, p.main.get()), qPrintable(task));
-            QTRY_COMPARE(w->size(), Output);
+            QTRY_COMPARE(w->frameGeometry().size(), Output);
 
             QTest::keyClick(w, Qt::Key_F1);
             HelpWindow *help = p.main->helpWindow(theme);
@@ -112,7 +114,7 @@ void TestWayland::keyMessageShowsOverTheTaskAndGoes()
 {
     Program p(Output);
     p.env.screenGiven = false;
-    p.main->show();
+    showOverScreen(p.main.get(), Output, false);
     ExerciseWindow *w = p.main->exercise(33); // Regne 2 has nothing to read aloud
     w->open();
     QVERIFY(QTest::qWaitForWindowExposed(w));
