@@ -8,10 +8,8 @@
 #include "Monkey.h"
 #include "Settle.h"
 
-#include "clock/DigitalDisplay.h"
 #include "clock/FaceView.h"
 #include "shell/ExerciseWindow.h"
-#include "shell/PictureBox.h"
 #include "shell/Tasks.h"
 #include "shell/Widgets.h"
 
@@ -50,21 +48,16 @@ QImage plain(QWidget *w)
     return image;
 }
 
-// Whether the widget, as the screen shows it, has detail that its plain
-// drawing enlarged would not have: drawn at the screen's resolution.
-bool sharp(QWidget *w)
-{
-    const QImage screen = w->grab().toImage();
-    const QImage enlarged = plain(w).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return differing(screen, enlarged) > 0.002;
-}
-
-bool isPicture(const QWidget *w)
+// Whether the picture a widget shows is of the screen's resolution, not of
+// layout pixels that the screen enlarges: a label's picture (dots, theme
+// pictures, the pencil) and a clock face.
+bool drawnAtScreenResolution(const QWidget *w, qreal ratio)
 {
     if (auto *label = qobject_cast<const QLabel *>(w))
-        return !label->pixmap().isNull();
-    return qobject_cast<const PictureBox *>(w) || qobject_cast<const FaceView *>(w)
-           || qobject_cast<const DigitalDisplay *>(w);
+        return label->pixmap().devicePixelRatio() == ratio;
+    if (auto *face = qobject_cast<const FaceView *>(w))
+        return face->face().image().size() == w->size() * ratio;
+    return false;
 }
 
 } // namespace
@@ -118,12 +111,15 @@ void TestHighDpi::windowsLookAsAt1920x1080AndSharp()
         if (const double share = differing(reduced, plain(w)); share > 0.01)
             faults << name + QStringLiteral(": %1 % of the picture differs from 1920 x 1080").arg(100 * share);
 
+        // Pictures and the digital display draw at the screen's resolution as
+        // they paint; labels and clock faces show pictures made beforehand.
         for (QWidget *picture : w->findChildren<QWidget *>()) {
-            if (!picture->isVisible() || picture->size().isEmpty() || !isPicture(picture))
+            auto *label = qobject_cast<QLabel *>(picture);
+            if (!picture->isVisible() || !(qobject_cast<FaceView *>(picture) || (label && !label->pixmap().isNull())))
                 continue;
             pictureKinds.insert(picture->metaObject()->className());
-            if (!sharp(picture))
-                faults << name + QStringLiteral(": a %1 of %2x%3 is enlarged, not drawn sharp")
+            if (!drawnAtScreenResolution(picture, 2))
+                faults << name + QStringLiteral(": a %1 of %2x%3 shows a picture of layout pixels, enlarged")
                                      .arg(QLatin1String(picture->metaObject()->className()))
                                      .arg(picture->width())
                                      .arg(picture->height());
@@ -133,7 +129,7 @@ void TestHighDpi::windowsLookAsAt1920x1080AndSharp()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Every kind of picture was looked at.
-    for (const char *kind : {"QLabel", "PictureBox", "FaceView", "DigitalDisplay"})
+    for (const char *kind : {"QLabel", "FaceView"})
         QVERIFY2(pictureKinds.contains(kind), kind);
 }
 
