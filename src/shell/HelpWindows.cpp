@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,11 +75,8 @@ TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QLi
 
 void TextPagesWindow::open(QWidget *opener)
 {
-    if (opener && opener->window() != this) {
+    if (opener && opener->window() != this)
         m_opener = opener->window();
-        if (!isVisible())
-            keepOver(this, opener);
-    }
     show();
     raise();
     activateWindow();
@@ -86,6 +84,10 @@ void TextPagesWindow::open(QWidget *opener)
 
 void TextPagesWindow::showEvent(QShowEvent *event)
 {
+    // Between the making of the native window and its showing, where Wayland
+    // reads it: the window belongs over its opener, and the desktop keeps it there.
+    if (m_opener && windowHandle())
+        windowHandle()->setTransientParent(m_opener->windowHandle());
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();

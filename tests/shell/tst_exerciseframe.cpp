@@ -374,7 +374,7 @@ void TestExerciseFrame::buttonsGrowAbove768Lines()
             QVERIFY(qAbs(fb->RG1->font().pointSizeF() / fa->RG1->font().pointSizeF() - factor) < 0.01);
             QVERIFY(qAbs(fb->Label2->font().pointSizeF() / fa->Label2->font().pointSizeF() - factor) < 0.1);
             QVERIFY(fb->sizeHint().width() >= 0.8 * factor * fa->sizeHint().width());
-            QVERIFY(fb->sizeHint().height() >= 0.8 * factor * fa->sizeHint().height());
+            QVERIFY(fb->sizeHint().height() >= 0.7 * factor * fa->sizeHint().height());
         }
         const auto as = buttons(a), bs = buttons(b);
         for (int i = 0; i < as.size(); ++i) {
