@@ -11,6 +11,7 @@ KVISTUM_EXTRA_PACKAGES=(
     cups                               # a private CUPS scheduler for the printing test
     dpkg-dev lintian                   # the packages' build and check
     xvfb x11-utils                     # the main window as the desktop sees it, on a real X server
+    weston qt6-wayland                 # a headless Wayland compositor for the Wayland test
 )
 source "$root/scripts/prerequisites.sh"
 

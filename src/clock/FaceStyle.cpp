@@ -57,4 +57,29 @@ FaceStyle FaceStyle::settingClock(double scale)
     return style;
 }
 
+FaceStyle FaceStyle::scaled(double ratio) const
+{
+    const auto px = [ratio](int pixels) { return kv::round(pixels * ratio); };
+    const auto mark = [&](MarkStyle m) {
+        m.penWidth = px(m.penWidth);
+        m.box = QRect(px(m.box.x()), px(m.box.y()), px(m.box.width()), px(m.box.height()));
+        return m;
+    };
+    FaceStyle style = *this;
+    style.rimInset = px(rimInset);
+    style.rimWidth = px(rimWidth);
+    if (numeralFont.pointSizeF() > 0)
+        style.numeralFont.setPointSizeF(numeralFont.pointSizeF() * ratio);
+    else
+        style.numeralFont.setPixelSize(px(numeralFont.pixelSize()));
+    if (minuteMarks)
+        style.minuteMarks = mark(*minuteMarks);
+    style.hourMarks = mark(hourMarks);
+    style.hourHand.width = px(hourHand.width);
+    style.minuteHand.width = px(minuteHand.width);
+    if (secondHand)
+        style.secondHand->width = px(secondHand->width);
+    return style;
+}
+
 } // namespace kv

@@ -43,6 +43,10 @@ struct FaceStyle {
     static FaceStyle choiceClock();
     // The face that the pupil sets with buttons: all numerals, hands widened with `scale`.
     static FaceStyle settingClock(double scale);
+
+    // The same look drawn at `ratio` device pixels to one: every size in
+    // pixels or points multiplied, the fractions of the face kept.
+    FaceStyle scaled(double ratio) const;
 };
 
 } // namespace kv

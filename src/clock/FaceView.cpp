@@ -5,7 +5,7 @@
 #include <QPainter>
 
 FaceView::FaceView(QSize size, kv::FaceStyle style, QWidget *parent)
-    : QWidget(parent), m_face(size, std::move(style))
+    : QWidget(parent), m_face(size * m_ratio, style.scaled(m_ratio))
 {
     // The face covers every pixel: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -14,7 +14,8 @@ FaceView::FaceView(QSize size, kv::FaceStyle style, QWidget *parent)
 
 void FaceView::setFace(QSize size, kv::FaceStyle style)
 {
-    m_face = kv::ClockFace(size, std::move(style));
+    m_ratio = devicePixelRatioF();
+    m_face = kv::ClockFace(size * m_ratio, style.scaled(m_ratio));
     resize(size);
     update();
 }
@@ -23,13 +24,14 @@ void FaceView::setTime(int hour, int minute, int second, bool withSeconds)
 {
     const QRect changed = m_face.setTime(hour, minute, second, withSeconds);
     if (!changed.isEmpty())
-        update(changed);
+        update(QRectF(QPointF(changed.topLeft()) / m_ratio, QSizeF(changed.size()) / m_ratio).toAlignedRect());
 }
 
 void FaceView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_face.image(), event->rect());
+    const QRect area = event->rect();
+    painter.drawImage(QRectF(area), m_face.image(), QRectF(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio));
 }
 
 void FaceView::mouseReleaseEvent(QMouseEvent *event)

@@ -36,5 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The face is drawn at the screen's pixel density: smooth on a
+    // high-density screen, where a face of layout pixels would be enlarged.
+    qreal m_ratio = devicePixelRatioF();
     kv::ClockFace m_face;
 };

@@ -16,15 +16,22 @@ void draw(QPainter &painter, const QRect &area, int count, int radius, int rows)
     }
 }
 
-QImage picture(QSize size, int count, double s)
+QImage picture(QSize size, int count, double s, qreal ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = deviceImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::yellow);
-    draw(painter, image.rect(), count, kv::round(16 * s) / 2, 4);
+    draw(painter, QRect(QPoint(), size), count, kv::round(16 * s) / 2, 4);
+    return image;
+}
+
+QImage deviceImage(QSize size, qreal ratio, QImage::Format format)
+{
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

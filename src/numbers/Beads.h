@@ -13,7 +13,12 @@ namespace beads {
 void draw(QPainter &painter, const QRect &area, int count, int radius, int rows);
 
 // Arithmetic 1's bead picture: up to twenty yellow dots on a transparent ground,
-// radius round(16 × s) div 2, four rows.
-QImage picture(QSize size, int count, double s);
+// radius round(16 × s) div 2, four rows; `size` in pixels of the layout, drawn
+// at `ratio` device pixels to one, so that the dots are smooth on any screen.
+QImage picture(QSize size, int count, double s, qreal ratio);
+
+// An image to draw a picture of `size` layout pixels into, at `ratio`
+// device pixels to one: the painter draws in layout pixels.
+QImage deviceImage(QSize size, qreal ratio, QImage::Format format);
 
 } // namespace beads

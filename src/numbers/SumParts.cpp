@@ -5,8 +5,6 @@
 #include "shell/CaptionPanel.h"
 #include "shell/Widgets.h"
 
-#include <algorithm>
-
 namespace sumparts {
 
 CaptionPanel *figure(QWidget *parent)
@@ -34,7 +32,7 @@ CaptionPanel *rightAnswerPanel(QWidget *parent)
     return panel;
 }
 
-void layOutBottom(CaptionPanel *rightAnswer, QPushButton *neste, double s)
+void layOutBottom(CaptionPanel *rightAnswer, QPushButton *neste, QSize nesteSize, double s)
 {
     using kv::round;
     const QWidget *p1 = rightAnswer->parentWidget();
@@ -43,7 +41,7 @@ void layOutBottom(CaptionPanel *rightAnswer, QPushButton *neste, double s)
     rightAnswer->move((w - rightAnswer->width()) / 2, h - rightAnswer->height() - round(0.1 * rightAnswer->height()));
     rightAnswer->setFont(arialFont(round(12 * s), true));
 
-    neste->resize(std::max(neste->sizeHint().width(), 90), neste->sizeHint().height());
+    neste->resize(nesteSize);
     neste->move(w - neste->width() - round(0.01 * w), h - neste->height() - round(0.01 * h));
 }
 

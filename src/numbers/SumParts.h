@@ -3,6 +3,7 @@
 class AnswerSign;
 class CaptionPanel;
 class QPushButton;
+class QSize;
 class QWidget;
 
 // The pieces both arithmetic windows show their sum with, on the blue of P1.
@@ -19,8 +20,8 @@ void addFigures(QWidget *parent, CaptionPanel *&first, CaptionPanel *&sign, Capt
 // hidden until then.
 CaptionPanel *rightAnswerPanel(QWidget *parent);
 // Lays out the bottom of P1 at scale `s`: the right-answer panel centred
-// near the bottom edge, Neste in the lower right corner.
-void layOutBottom(CaptionPanel *rightAnswer, QPushButton *neste, double s);
+// near the bottom edge, Neste at `nesteSize` in the lower right corner.
+void layOutBottom(CaptionPanel *rightAnswer, QPushButton *neste, QSize nesteSize, double s);
 // Shows `right` in the panel and moves the No mark to the middle of P1,
 // clear of where the answer was.
 void showRightAnswer(CaptionPanel *panel, AnswerSign *no, int right);

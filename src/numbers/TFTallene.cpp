@@ -81,13 +81,13 @@ void TFTallene::showNumber(int n)
 void TFTallene::UpdateBullets(int N)
 {
     // A new picture each time, the size of P2 as it is now.
-    QImage picture(P2->size(), QImage::Format_RGB32);
+    QImage picture = beads::deviceImage(P2->size(), devicePixelRatioF(), QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::blue, 1));
     p.setBrush(Qt::yellow);
-    beads::draw(p, picture.rect(), N, kv::round(36 * s()) / 2, 3);
+    beads::draw(p, P2->rect(), N, kv::round(36 * s()) / 2, 3);
     p.end();
     Bullets->setGeometry(P2->rect());
     Bullets->setPixmap(QPixmap::fromImage(picture));

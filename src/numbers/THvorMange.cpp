@@ -112,15 +112,15 @@ void THvorMange::UpdateBullets(int N)
 {
     using kv::round;
     // A new picture each time, the size of P2 as it is now.
-    QImage picture(P2->size(), QImage::Format_RGB32);
+    QImage picture = beads::deviceImage(P2->size(), devicePixelRatioF(), QImage::Format_RGB32);
     picture.fill(kGrey);
     QPainter p(&picture);
-    p.fillRect(picture.rect().adjusted(2, 2, -2, -2), kNavy); // in a grey frame 2 pixels wide
+    p.fillRect(P2->rect().adjusted(2, 2, -2, -2), kNavy); // in a grey frame 2 pixels wide
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::yellow);
-    beads::draw(p, picture.rect(), N, round(36 * s()) / 2, 3);
+    beads::draw(p, P2->rect(), N, round(36 * s()) / 2, 3);
     p.end();
 
     Bullets->setGeometry(P2->rect());

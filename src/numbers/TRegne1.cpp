@@ -130,7 +130,7 @@ void TRegne1::layOut()
     const int w = P1->width(), h = P1->height();
     layOutSum(); // the sum row and the tiles, which the marks go under
 
-    sumparts::layOutBottom(P3, NySide, s);
+    sumparts::layOutBottom(P3, NySide, buttonSize(NySide), s);
 
     const int markSize = round(50 * s);
     for (AnswerSign *mark : {JA, NEI})
@@ -218,7 +218,7 @@ void TRegne1::drawBeads()
         Bullets[i]->clear();
         if (!beadsShown())
             continue;
-        Bullets[i]->setPixmap(QPixmap::fromImage(beads::picture(Bullets[i]->size(), counts[i], ScreenCorr)));
+        Bullets[i]->setPixmap(QPixmap::fromImage(beads::picture(Bullets[i]->size(), counts[i], ScreenCorr, devicePixelRatioF())));
         if (i < 2)
             Bullets[i]->show();
     }

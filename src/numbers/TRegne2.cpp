@@ -110,7 +110,7 @@ void TRegne2::layOut()
     using kv::round;
     const double s = ScreenCorr;
     placeP1(round(600 * s), round(380 * s));
-    sumparts::layOutBottom(pnlRettSvar, NySide, s);
+    sumparts::layOutBottom(pnlRettSvar, NySide, buttonSize(NySide), s);
 
     // The button column 2 pixels apart, the operators below it.
     Lukk->move(4, 4);

@@ -109,6 +109,8 @@ void ExerciseWindow::FormShow()
 {
     P_Endre->hide();
     scaleBitButtons(this, buttonScale());
+    if (Utskrift1)
+        Utskrift1->scale(buttonScale());
     layOutColumn();
     // The usual exercise panel; a window with other figures places it again.
     const int height = kv::round(0.82 * screen().height());
@@ -258,7 +260,7 @@ QSize ExerciseWindow::buttonSize(const QPushButton *button) const { return bitBu
 QSize ExerciseWindow::screen() const { return main.screen(); }
 HelpWindow *ExerciseWindow::helpWindow() const { return main.helpWindow(theme()); }
 void ExerciseWindow::beep() { main.beep(); }
-void ExerciseWindow::showKeyNotUsed() { main.showKeyNotUsed(); }
+void ExerciseWindow::showKeyNotUsed() { main.showKeyNotUsed(this); }
 
 void ExerciseWindow::LukkClick() { close(); }
 
@@ -281,7 +283,7 @@ void ExerciseWindow::HjelpClick()
 {
     if (HelpWindow *help = helpWindow()) {
         help->Side = taskIndex() + 1; // takes effect when the window is not open yet
-        help->open();
+        help->open(this);
     }
 }
 

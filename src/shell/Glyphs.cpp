@@ -1,5 +1,7 @@
 #include "shell/Glyphs.h"
 
+#include <QIconEngine>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -42,13 +44,9 @@ void letter(QPainter &p, const QString &text, QColor colour)
     p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
 }
 
-} // namespace
-
-QIcon glyph(Glyph which)
+// Draws a glyph on a kSize × kSize grid.
+void paintGlyph(QPainter &p, Glyph which)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (which) {
     case Glyph::Close:
@@ -104,12 +102,49 @@ QIcon glyph(Glyph which)
         cross(p, QColor(200, 0, 0));
         break;
     }
-    return QIcon(pixmap);
 }
+
+// Draws the glyph afresh at every size and pixel density the button asks
+// for, so it stays sharp when the buttons grow and on high-density screens.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Glyph which) : m_which(which) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / double(kSize), rect.height() / double(kSize));
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        paintGlyph(*painter, m_which);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_which); }
+
+private:
+    Glyph m_which;
+};
+
+} // namespace
+
+QIcon glyph(Glyph which) { return QIcon(new GlyphEngine(which)); }
 
 QPixmap twigPicture(QSize size)
 {
-    QPixmap pixmap(size);
+    const qreal ratio = qGuiApp->devicePixelRatio(); // sharp on a high-density screen
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     paintTwig(p, size);

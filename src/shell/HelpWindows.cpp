@@ -6,9 +6,9 @@
 #include "shell/TFMain.h"
 #include "shell/Widgets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -73,10 +73,10 @@ TextPagesWindow::TextPagesWindow(TFMain &main, const QString &caption, const QLi
     });
 }
 
-void TextPagesWindow::open()
+void TextPagesWindow::open(QWidget *opener)
 {
-    if (QWidget *active = QApplication::activeWindow(); active && active != this)
-        m_opener = active;
+    if (opener && opener->window() != this)
+        m_opener = opener->window();
     show();
     raise();
     activateWindow();
@@ -84,6 +84,10 @@ void TextPagesWindow::open()
 
 void TextPagesWindow::showEvent(QShowEvent *event)
 {
+    // Between the making of the native window and its showing, where Wayland
+    // reads it: the window belongs over its opener, and the desktop keeps it there.
+    if (m_opener && windowHandle())
+        windowHandle()->setTransientParent(m_opener->windowHandle());
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();

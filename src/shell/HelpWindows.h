@@ -26,11 +26,11 @@ public:
     QPlainTextEdit *memo(int page) const { return m_memos.at(page); }
 
     void LukkClick() { close(); }
-    // Shows the window, or brings it to the front when it is open, and gives
-    // it the keyboard, so that Esc closes it and not the window behind: no
-    // window manager does that on a kiosk desktop. When it closes, the window
-    // that had the keyboard gets it back.
-    void open();
+    // Shows the window over `opener`, or brings it to the front when it is
+    // open, and gives it the keyboard, so that Esc closes it and not the
+    // window behind: no window manager does that on a kiosk desktop. When it
+    // closes, `opener` gets the keyboard back.
+    void open(QWidget *opener);
 
 protected:
     TextPagesWindow(TFMain &main, const QString &caption, const QList<Page> &pages, int memoPixels,

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -26,7 +27,9 @@ const QColor kAqua(0, 255, 255);
 // The 32 × 32 theme pictures: a letter, a pencil, a sum and a clock.
 QPixmap themeIcon(int theme)
 {
-    QPixmap pixmap(32, 32);
+    const qreal ratio = qGuiApp->devicePixelRatio(); // sharp on a high-density screen
+    QPixmap pixmap(QSize(32, 32) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -238,9 +241,12 @@ void TFMain::layOut()
         Label[i]->move((w - Label[i]->width()) / 2, round(0.9 * (h - Label[i]->height())));
     }
 
-    const int vow = round(0.6 * p1w);
-    VelgOppg->setGeometry((p1w - vow) / 2, round(0.35 * p1w), vow, round(0.5 * p1h));
+    const int vow = round(0.6 * p1w), voh = round(0.5 * p1h);
     const int g = round(0.03 * p1h);
+    // The task box is placed by the panel's width, which on a wide screen
+    // would put its lower edge below the panel's; there it rises to end one
+    // row step above the panel's edge.
+    VelgOppg->setGeometry((p1w - vow) / 2, std::min(round(0.35 * p1w), p1h - voh - g), vow, voh);
     for (int i = 0; i < 5; ++i) {
         QFont font = arialFont(round(12 * s), true);
         font.setUnderline(true);
@@ -395,7 +401,7 @@ void TFMain::AvsluttClick() { close(); }
 
 void TFMain::HjelpClick()
 {
-    m_info->open();
+    m_info->open(this);
 }
 
 void TFMain::T_NesteSideTimer()
@@ -487,4 +493,9 @@ bool TFMain::exerciseOpenBesides(const ExerciseWindow *window) const
     return false;
 }
 
-void TFMain::showKeyNotUsed() { m_melding.show(); }
+void TFMain::showKeyNotUsed(QWidget *over)
+{
+    if (!m_melding.isVisible())
+        keepOver(&m_melding, over ? over : this);
+    m_melding.show();
+}

@@ -84,8 +84,9 @@ public:
     TInfo *info() const { return m_info; }
     // The one printer of the run: chosen in any window, used by all.
     Printer &printer() { return m_printer; }
-    // Tells the pupil that a key has no use here.
-    void showKeyNotUsed();
+    // Tells the pupil that a key has no use in the window `over` (the main
+    // menu when none is named), in a message kept above that window.
+    void showKeyNotUsed(QWidget *over = nullptr);
     TMelding01 &melding() const { return m_melding; }
 
     // Controls. Arrays hold the numbered controls in order: PT[0] is PT1.

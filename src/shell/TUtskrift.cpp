@@ -1,5 +1,6 @@
 #include "shell/TUtskrift.h"
 
+#include "platform/Rounding.h"
 #include "shell/Glyphs.h"
 
 #include <QGridLayout>
@@ -9,6 +10,10 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int DesignNameWidth = 220; // the printer's name
+} // namespace
 
 TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
     : QWidget(window), m_printer(printer), m_sheets(sheets)
@@ -30,7 +35,7 @@ TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
     Label1 = new QLabel(QStringLiteral("Navn:"), GroupBox1);
     PrinterName = new QLabel(GroupBox1);
     setLabelColours(PrinterName, Qt::blue, Qt::white);
-    PrinterName->setFixedWidth(220);
+    PrinterName->setFixedWidth(DesignNameWidth);
     PrinterSelect = new QPushButton(QStringLiteral("Endre"), GroupBox1);
     PrinterSelect->setAutoDefault(false);
     auto *printerRow = new QHBoxLayout(GroupBox1);
@@ -52,25 +57,25 @@ TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
     OK->setDefault(true);
     Avbryt = bitButton(glyph(Glyph::Cancel), QStringLiteral("Avbryt"), Panel1);
 
-    auto *grid = new QGridLayout(Panel1);
-    grid->setContentsMargins(0, 0, 0, 8);
-    grid->addWidget(Label2, 0, 0, 1, 4);
-    auto *body = new QGridLayout;
-    body->setContentsMargins(8, 4, 8, 0);
-    body->addWidget(GroupBox1, 0, 0, 1, 4);
-    body->addWidget(RG1, 1, 0, 2, 2);
-    body->addWidget(Label4, 1, 2);
-    body->addWidget(AntallKopier, 1, 3);
+    m_grid = new QGridLayout(Panel1);
+    m_grid->addWidget(Label2, 0, 0, 1, 4);
+    m_body = new QGridLayout;
+    m_body->addWidget(GroupBox1, 0, 0, 1, 4);
+    m_body->addWidget(RG1, 1, 0, 2, 2);
+    m_body->addWidget(Label4, 1, 2);
+    m_body->addWidget(AntallKopier, 1, 3);
     Fortsett = new QLabel(Panel1);
     Fortsett->setWordWrap(true);
     Fortsett->hide();
-    body->addWidget(Fortsett, 2, 2, 1, 2);
+    m_body->addWidget(Fortsett, 2, 2, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OK);
     buttons->addWidget(Avbryt);
-    body->addLayout(buttons, 3, 0, 1, 4);
-    grid->addLayout(body, 1, 0, 1, 4);
+    m_body->addLayout(buttons, 3, 0, 1, 4);
+    m_grid->addLayout(m_body, 1, 0, 1, 4);
+    m_designFont = font();
+    scale(1);
 
     T_PrintAll = new Timer(3000, this);
     connect(T_PrintAll, &QTimer::timeout, this, &TUtskrift::T_PrintAllTimer);
@@ -79,6 +84,21 @@ TUtskrift::TUtskrift(QWidget *window, Printer &printer, SheetSource &sheets)
     connect(PrinterSelect, &QPushButton::clicked, this, &TUtskrift::printerSelectClicked);
 
     hide();
+}
+
+void TUtskrift::scale(double factor)
+{
+    using kv::round;
+    QFont font = m_designFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(round(font.pixelSize() * factor));
+    setFont(font);
+    Label2->setFont(arialFont(round(12 * factor), true));
+    PrinterName->setFixedWidth(round(DesignNameWidth * factor));
+    m_grid->setContentsMargins(0, 0, 0, round(8 * factor));
+    m_body->setContentsMargins(round(8 * factor), round(4 * factor), round(8 * factor), 0);
 }
 
 void TUtskrift::Display(int)

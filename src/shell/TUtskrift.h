@@ -4,6 +4,7 @@
 #include "shell/Timer.h"
 #include "shell/Widgets.h"
 
+class QGridLayout;
 class QSpinBox;
 
 // What a printing window tells its print frame. The frame and the printer
@@ -57,6 +58,10 @@ public:
     QPushButton *Avbryt;
     Timer *T_PrintAll;     // 3000 ms: one sheet a tick while "Alle sidene" prints
 
+    // Sizes the frame's texts, fields and margins to `factor` times their
+    // design, the scale of the window's bit buttons (OK and Avbryt are
+    // scaled with those), so the whole frame grows with them on a large screen.
+    void scale(double factor);
     // Shows the frame ready for a new print, centred in the window: the
     // printer's name, 1 copy, OK enabled. `gg` is not used.
     void Display(int gg);
@@ -107,6 +112,8 @@ private:
 
     Printer &m_printer;
     SheetSource &m_sheets;
+    QFont m_designFont;           // of the parts without a font of their own
+    QGridLayout *m_grid, *m_body;
     int m_next = 0;
     // Counts Display and Avbryt: an answer meant for an earlier print leaves the frame alone.
     int m_round = 0;

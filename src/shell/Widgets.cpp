@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 Panel::Panel(QWidget *parent, QColor colour) : QFrame(parent)
 {
@@ -118,6 +119,14 @@ void showOverScreen(QWidget *window, QSize screen, bool screenGiven)
         window->show();
     else
         window->showMaximized();
+}
+
+void keepOver(QWidget *window, QWidget *opener)
+{
+    if (!opener || opener->window() == window)
+        return;
+    window->winId(); // the native window, whose transient parent is read when it is shown
+    window->windowHandle()->setTransientParent(opener->window()->windowHandle());
 }
 
 void setBackground(QWidget *widget, QColor colour)

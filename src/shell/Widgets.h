@@ -53,6 +53,12 @@ void setLabelColours(QLabel *label, QColor text, QColor background = QColor());
 // screen first, so it fills it even where no window manager maximises).
 void showOverScreen(QWidget *window, QSize screen, bool screenGiven);
 
+// Makes `window` a window that belongs over `opener` (the window it is opened
+// from), to be called before it is shown. Where programs may not stack their
+// own windows (Wayland), the desktop keeps such a window above its opener,
+// not behind the full-screen exercise.
+void keepOver(QWidget *window, QWidget *opener);
+
 // Fills the widget's background with `colour`.
 void setBackground(QWidget *widget, QColor colour);
 

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The word-showing times of "Vis ord", in the order of the "sek." items.
@@ -114,10 +116,11 @@ void TFOrdtest::layOut()
 {
     using kv::round;
     const writing::WordListLayout l = layOutWordRow();
-    Image1->setGeometry(writing::wordListPicture(l.P1.size(), Image1->pixmap().size()));
+    Image1->setGeometry(writing::wordListPicture(l.P1.size(), Image1->pixmap().deviceIndependentSize().toSize()));
 
     const double s = this->s();
-    Score->resize(round(190 * s), round(110 * s));
+    // Beside P1, never under it: on a 5:4 screen the panel is wide for the room left.
+    Score->resize(std::min(round(190 * s), P1->x() - Lukk->x()), round(110 * s));
     Score->layout()->activate();
     Score->move(Lukk->x(), screen().height() - Score->height() - 50);
     const QFont font = arialFont(round(10 * s), true);

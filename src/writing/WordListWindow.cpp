@@ -10,12 +10,15 @@
 #include "writing/LetterRow.h"
 
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 QPixmap WordListWindow::pencilPicture(QSize size)
 {
-    QPixmap pixmap(size);
+    const qreal ratio = qGuiApp->devicePixelRatio(); // sharp on a high-density screen
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

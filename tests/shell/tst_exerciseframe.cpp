@@ -4,6 +4,7 @@
 #include "shell/HelpWindows.h"
 #include "shell/TInfo.h"
 #include "shell/TMelding01.h"
+#include "shell/TUtskrift.h"
 #include "shell/Widgets.h"
 #include "platform/Rounding.h"
 
@@ -361,11 +362,20 @@ void TestExerciseFrame::buttonsGrowAbove768Lines()
     };
     Program small(QSize(800, 600));
     Program large(screen);
-    for (int tag : {10, 12, 20, 31, 40}) {
+    for (int tag : {10, 12, 20, 31, 33, 40}) {
         ExerciseWindow *a = small.main->exercise(tag);
         ExerciseWindow *b = large.main->exercise(tag);
         a->open();
         b->open();
+        if (TUtskrift *fa = a->Utskrift1) {
+            // The print frame grows with its buttons: texts, fields and margins.
+            TUtskrift *fb = b->Utskrift1;
+            QCOMPARE(fb->PrinterName->width(), kv::round(220 * factor));
+            QVERIFY(qAbs(fb->RG1->font().pointSizeF() / fa->RG1->font().pointSizeF() - factor) < 0.01);
+            QVERIFY(qAbs(fb->Label2->font().pointSizeF() / fa->Label2->font().pointSizeF() - factor) < 0.1);
+            QVERIFY(fb->sizeHint().width() >= 0.8 * factor * fa->sizeHint().width());
+            QVERIFY(fb->sizeHint().height() >= 0.7 * factor * fa->sizeHint().height());
+        }
         const auto as = buttons(a), bs = buttons(b);
         for (int i = 0; i < as.size(); ++i) {
             if (!as[i])

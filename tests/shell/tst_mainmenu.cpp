@@ -15,6 +15,8 @@ class TestMainMenu : public QObject {
 
 private slots:
     void layoutAt1024x768();
+    void taskBoxStaysInsideItsPanel_data();
+    void taskBoxStaysInsideItsPanel();
     void startsOnTheRememberedTheme();
     void firstStartWithoutSettings();
     void themeKeys_data();
@@ -52,6 +54,31 @@ void TestMainMenu::layoutAt1024x768()
     QCOMPARE(p.main->PT[3]->geometry(), QRect(4 * 7 + 3 * 152, 37, 152, 94));
     QCOMPARE(p.main->Oppg[0]->font().pointSize(), 15);
     QCOMPARE(p.main->Hjelp->y(), p.main->Avslutt->y() + p.main->Avslutt->height() + 4);
+}
+
+void TestMainMenu::taskBoxStaysInsideItsPanel_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("box");
+    // 4:3 and 5:4: Top = round(0.35 × P1 width) fits.
+    QTest::newRow("800x600") << QSize(800, 600) << QRect(112, 196, 336, 240);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QRect(143, 251, 430, 307);
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QRect(179, 314, 538, 410);
+    // Wide: the box ends one row step g above the panel's lower edge,
+    // 614 − 307 − 18 = 289 and 864 − 432 − 26 = 406.
+    QTest::newRow("1366x768") << QSize(1366, 768) << QRect(191, 289, 574, 307);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(269, 406, 806, 432);
+}
+
+void TestMainMenu::taskBoxStaysInsideItsPanel()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, box);
+    Program p(screen);
+    p.main->show();
+    QCOMPARE(p.main->VelgOppg->geometry(), box);
+    QVERIFY(QRect(QPoint(), p.main->P1->size()).contains(box));
+    QVERIFY(box.top() > p.main->VelgTrening->geometry().bottom());
 }
 
 void TestMainMenu::startsOnTheRememberedTheme()
