@@ -49,7 +49,7 @@ struct LineLimits {
     qsizetype lines = -1;      // -1: all
     qsizetype lineLength = -1; // characters; -1: whole lines
 };
-inline constexpr LineLimits ListLimits{200000, 16384};
+inline constexpr LineLimits ListLimits{50000, 16384};
 
 // The one rule for where lines end, in every text the program reads: at CRLF,
 // LF or a lone CR (as the Windows string lists did); a break at the very end

@@ -368,7 +368,7 @@ void TestContentCheck::boundsWhatAListKeeps()
     };
     QVERIFY2(told("LeseOrd1.txt", "har en linje lengre enn 16384 tegn; bare begynnelsen av den blir lest"),
              qPrintable(report.text()));
-    QVERIFY2(told("LeseOrd2.txt", "har 10285760 linjer til etter linje 200000; de blir ikke lest"),
+    QVERIFY2(told("LeseOrd2.txt", "har 10435760 linjer til etter linje 50000; de blir ikke lest"),
              qPrintable(report.text()));
 }
 
