@@ -2,13 +2,14 @@
 // one list replaced by a big or broken one. One case per run, so that the peak
 // memory printed is the case's own.
 //
-//   bench_contentcheck CONTENT_DIR long-words|many-lines|random-bytes|pictures|sounds
+//   bench_contentcheck CONTENT_DIR long-words|many-lines|random-bytes|KIND
 //
 // long-words:   50 words of 10 000 letters in "SkriveOrd2.txt"
 // many-lines:   200 000 lines in "LeseOrd2.txt", each naming a missing sound
 // random-bytes: 5 MB of random bytes as "LeseSetn.txt"
-// pictures:     every picture huge or hostile, sounds: every sound a WAV
-//               file whose header lies (as tst_hostile spoils them)
+// any other:    a kind of tests/support/HostileContent.h, as tst_hostile
+//               spoils the folder (pictures, sounds, huge-line, line-breaks,
+//               fifos ...)
 //
 // Prints the time of the check, its findings and the peak RSS.
 
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR long-words|many-lines|random-bytes|pictures|sounds\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CONTENT_DIR long-words|many-lines|random-bytes|KIND\n", argv[0]);
         return 2;
     }
     QTemporaryDir dir;

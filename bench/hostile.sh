@@ -11,7 +11,7 @@ set -euo pipefail
 build=${1:?usage: bench/hostile.sh BUILD_DIR [KIND...]}
 shift
 kinds=("$@")
-[ ${#kinds[@]} -gt 0 ] || kinds=(many-lines long-lines random-bytes pictures)
+[ ${#kinds[@]} -gt 0 ] || kinds=(many-lines long-lines huge-line line-breaks random-bytes pictures fifos)
 for kind in "${kinds[@]}"; do
     KVISTUM_HOSTILE_TIMES=1 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
         /usr/bin/time -f "$kind: %e s in all, peak RSS %M KB" \

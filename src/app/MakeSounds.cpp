@@ -2,6 +2,7 @@
 
 #include "content/ContentCheck.h"
 #include "content/Counted.h"
+#include "platform/WavHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,33 +84,105 @@ private:
     QHash<QString, QString> m_words;
 };
 
-// Speaks `text` into `path` through a file beside it, renamed only when no
-// file has appeared there meanwhile. The text goes on standard input, so a
-// word never reads as an option.
-QString speak(const QString &espeak, const QString &text, const QString &amplitude,
-              const QString &path)
+// Whether `folder` (made already) lies in `appDir` once every link is followed.
+bool inside(const QString &folder, const QString &appDir)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("kan ikke lage mappen");
-    const QString part = path + QStringLiteral(".part");
+    const QString root = QFileInfo(appDir).canonicalFilePath();
+    const QString here = QFileInfo(folder).canonicalFilePath();
+    return !root.isEmpty() && (here == root || here.startsWith(root + u'/'));
+}
+
+// Moves `from` to `to` only where no name is: not over a file, and not
+// through a link, even one that leads nowhere. Never copies. 0 or an errno.
+int moveWhereNothingIs(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that rename (NFS): a hard link too is made only
+    // where no name is, and is never followed.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(source.constData());
+    return 0;
+}
+
+bool diskFull(const QString &folder)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() < (1 << 20);
+}
+
+const QString DiskFull = QStringLiteral("disken er full");
+
+// What espeak-ng said, in Norwegian. It says it in English, and a WAV file it
+// could not write is no error to it at all (it ends with status 0), so the
+// file itself is what tells.
+QString espeakFailure(const QProcess &process, const QByteArray &said, const QString &folder)
+{
+    if (diskFull(folder))
+        return DiskFull;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("espeak-ng stoppet uventet");
+    if (said.contains("voice does not exist") || said.contains("Failed to read voice"))
+        return QStringLiteral("espeak-ng har ikke den norske stemmen (nb)");
+    if (said.contains("Can't write") || said.contains("No space left"))
+        return QStringLiteral("espeak-ng kan ikke skrive lydfilen");
+    if (process.exitCode() != 0)
+        return QStringLiteral("espeak-ng laget ingen lyd (avsluttet med kode %1)").arg(process.exitCode());
+    return QStringLiteral("espeak-ng laget ingen lyd");
+}
+
+// Speaks `text` into `path`, a file in the folder `appDir` that is not there.
+// espeak-ng writes into a folder of its own beside the file (made anew,
+// open to this user alone), and the sound is moved into place only where
+// no name is: a link planted in the folder is never written through, and
+// nothing is ever written outside `appDir`. The text goes on standard
+// input, so a word never reads as an option.
+QString speak(const QString &espeak, const QString &text, const QString &amplitude, const QString &path,
+              const QString &appDir)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return diskFull(appDir) ? DiskFull : QStringLiteral("kan ikke lage mappen");
+    if (!inside(folder, appDir))
+        return QStringLiteral("mappen er en lenke ut av %1; der skrives ingenting").arg(appDir);
+    const QTemporaryDir work(folder + QStringLiteral("/.kvistum-lyd-XXXXXX"));
+    if (!work.isValid())
+        return diskFull(folder) ? DiskFull : QStringLiteral("kan ikke skrive i mappen");
+    const QString made = work.filePath(QStringLiteral("lyd.wav"));
+
     QProcess process;
-    process.start(espeak, VoiceOptions + QStringList{"-a", amplitude, "--stdin", "-w", part});
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(espeak, VoiceOptions + QStringList{"-a", amplitude, "--stdin", "-w", made});
     if (!process.waitForStarted())
         return QStringLiteral("espeak-ng starter ikke");
     process.write(text.toUtf8());
     process.closeWriteChannel();
-    process.waitForFinished(60000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
-        || QFileInfo(part).size() <= 44) {
-        QFile::remove(part);
-        const QString reason = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return reason.isEmpty() ? QStringLiteral("espeak-ng laget ingen lyd") : reason;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("espeak-ng svarte ikke på ett minutt");
     }
-    if (!QFile::rename(part, path)) { // never over a file that is there
-        QFile::remove(part);
+    const QByteArray said = process.readAll();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || !wav::checkFile(made).ok()) // cut short on a full disk
+        return espeakFailure(process, said, folder);
+
+    switch (moveWhereNothingIs(made, path)) {
+    case 0:
+        return {};
+    case EEXIST:
+        return QFileInfo(path).isSymLink() ? QStringLiteral("der ligger en lenke; den blir ikke skrevet gjennom")
+                                           : QStringLiteral("der ligger allerede en fil");
+    case ENOSPC:
+        return DiskFull;
+    default:
         return QStringLiteral("kan ikke skrive filen");
     }
-    return {};
 }
 
 QString shown(const QString &appDir, const QString &path)
@@ -138,7 +218,7 @@ int makeSounds(const QString &appDir, const QString &espeak, QTextStream &out)
         const auto [text, amplitude] = speech.of(sound);
         const QString failure = text.isEmpty()
                                     ? QStringLiteral("vet ikke hva lyden skal si")
-                                    : speak(espeak, text, amplitude, sound.path);
+                                    : speak(espeak, text, amplitude, sound.path, appDir);
         if (failure.isEmpty()) {
             out << "Laget " << name;
             if (sound.kind == content::MissingSound::Word)

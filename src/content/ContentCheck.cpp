@@ -325,8 +325,9 @@ void Checker::checkFixedSounds()
 std::optional<QStringList> Checker::readText(const QString &path)
 {
     const Where where{shown(path)};
-    if (!QFileInfo::exists(path)) {
-        add(where, QStringLiteral("finnes ikke"));
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        add(where, info.exists() ? QStringLiteral("er ikke en vanlig fil") : QStringLiteral("finnes ikke"));
         return std::nullopt;
     }
     QString error;
@@ -342,6 +343,15 @@ std::optional<QStringList> Checker::readText(const QString &path)
     else if (file->invalidBytes)
         add(where, QStringLiteral("inneholder tegn som ikke er tekst; er den lagret med en annen "
                                   "tegnkoding, eller er den ikke en tekstfil?"));
+    if (file->linesLeftOut > 0)
+        add(where, QStringLiteral("har %1 linjer til etter linje %2; de blir ikke lest")
+                           .arg(file->linesLeftOut).arg(ListLimits.lines));
+    if (file->linesCut == 1)
+        add(where, QStringLiteral("har en linje lengre enn %1 tegn; bare begynnelsen av den blir lest")
+                           .arg(ListLimits.lineLength));
+    else if (file->linesCut > 1)
+        add(where, QStringLiteral("har %1 linjer lengre enn %2 tegn; bare begynnelsen av dem blir lest")
+                           .arg(file->linesCut).arg(ListLimits.lineLength));
     return std::move(file->lines);
 }
 
@@ -425,15 +435,20 @@ bool Checker::requireFile(const QString &fileName, const QString &path, const Wh
     // The folder's listing answers for a missing file, so that 200 000
     // missing names cost no look-up each.
     const QFileInfo info(path);
-    if (m_paths.exists(path) && info.isFile()) {
-        if (use == Use::Picture && pictures::Picture::load(path).isNull())
-            add({shown(path)}, QStringLiteral("bildet kan ikke vises: filen er tom, ødelagt eller ikke et bilde")
-                                   + usedIn, where.file);
+    const bool listed = m_paths.exists(path);
+    if (listed && info.isFile()) {
+        QString problem;
+        if (use == Use::Picture && pictures::Picture::load(path, &problem).isNull())
+            add({shown(path)}, QStringLiteral("bildet kan ikke vises: ") + problem + usedIn, where.file);
         if (use == Use::Sound)
             if (const wav::Check sound = wav::checkFile(path); !sound.ok())
                 add({shown(path)}, QStringLiteral("lyden kan ikke spilles av: ") + sound.problem + usedIn,
                     where.file);
         return true;
+    }
+    if (listed && info.exists()) { // a FIFO, a device: opening it could wait for ever
+        add({shown(path)}, QStringLiteral("er ikke en vanlig fil") + usedIn, where.file);
+        return false;
     }
     const QString folder = info.path();
     auto isFolder = m_isFolder.find(folder);

@@ -74,6 +74,11 @@ std::optional<QString> takeLine(QStringList &lines, int &index, bool consume,
             lines.removeAt(index);
         if (accept(line))
             return line;
+        // A refused line would be taken out when met: every one goes now, in
+        // one pass, as one at a time costs a pass over the list each (hours
+        // for a list of 200 000 blank lines).
+        if (consume)
+            lines.removeIf([&accept](const QString &other) { return !accept(other); });
         if (!lines.isEmpty())
             index = next(index, int(lines.size()));
     }

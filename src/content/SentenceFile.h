@@ -69,7 +69,8 @@ QList<Span> wordSpans(const QString &text);
 // the index to try next. Every line is tried at most once, so a file of
 // refused lines ends the walk instead of going round for ever. When
 // `consume` is set (random order without repetition) every tried line is
-// taken out of `lines`. Returns the line shown and leaves `index` on it (or
+// taken out of `lines`, and at the first refused one every line that would
+// be refused. Returns the line shown and leaves `index` on it (or
 // on where the walk ended), or nothing when no line was accepted.
 std::optional<QString> takeLine(QStringList &lines, int &index, bool consume,
                                 const std::function<bool(const QString &)> &accept,

@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -64,12 +66,14 @@ bool isTextCharacter(QChar c)
 
 } // namespace
 
-TextFile decodeText(QByteArrayView bytes)
+TextFile decodeText(QByteArrayView bytes, LineLimits limits)
 {
     TextFile file;
     qsizetype bomSize = 0;
     file.encoding = encodingOf(bytes, &bomSize);
     const QByteArrayView body = bytes.sliced(bomSize);
+    const auto kept = [&] { return limits.lines < 0 || file.lines.size() < limits.lines; };
+    const auto longer = [&](qsizetype size) { return limits.lineLength >= 0 && size > limits.lineLength; };
 
     QStringDecoder first = decoderFor(file.encoding);
     bool textOnly = true;
@@ -80,8 +84,17 @@ TextFile decodeText(QByteArrayView bytes)
     if (file.encoding == TextEncoding::Utf16LE || file.encoding == TextEncoding::Utf16BE) {
         // Rare in the content: decoded whole, then split.
         const QString text = first.decode(body);
-        file.lines.reserve(text.count(u'\n') + text.count(u'\r') + 1);
-        forEachLine(QStringView(text), [&](QStringView line) { add(line.toString()); });
+        forEachLine(QStringView(text), [&](QStringView line) {
+            if (!kept()) {
+                ++file.linesLeftOut;
+                return;
+            }
+            if (longer(line.size())) {
+                ++file.linesCut;
+                line = line.first(limits.lineLength);
+            }
+            add(line.toString());
+        });
         file.invalidBytes = first.hasError() || !textOnly;
         return file;
     }
@@ -96,9 +109,24 @@ TextFile decodeText(QByteArrayView bytes)
     // 200 000 lines, growing it costs more than the lines themselves.
     qsizetype count = 0;
     forEachLine(body, [&count](QByteArrayView) { ++count; });
-    file.lines.reserve(count);
+    file.lines.reserve(limits.lines < 0 ? count : std::min(count, limits.lines));
     QStringDecoder later = decoderFor(file.encoding, QStringConverter::Flag::ConvertInitialBom);
-    forEachLine(body, [&](QByteArrayView bytes) { add((file.lines.isEmpty() ? first : later).decode(bytes)); });
+    forEachLine(body, [&](QByteArrayView bytes) {
+        if (!kept()) {
+            ++file.linesLeftOut;
+            return;
+        }
+        // A character takes at least a byte: the first lineLength bytes hold
+        // at most that many, cut back to the start of a UTF-8 sequence.
+        if (longer(bytes.size())) {
+            ++file.linesCut;
+            qsizetype end = limits.lineLength;
+            while (file.encoding == TextEncoding::Utf8 && end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
+                --end;
+            bytes = bytes.first(end);
+        }
+        add((file.lines.isEmpty() ? first : later).decode(bytes));
+    });
     file.invalidBytes = first.hasError() || later.hasError() || !textOnly;
     file.utf8WithoutBom = file.encoding == TextEncoding::Windows1252 && !isAscii(body) && body.isValidUtf8();
     return file;
@@ -116,17 +144,19 @@ std::optional<QByteArray> readBytes(const QString &path, qint64 limit, bool star
         return std::nullopt;
     };
 
-    const QFileInfo info(path);
-    if (!info.exists())
+    QFile file;
+    switch (files::openRegular(file, path)) {
+    case files::Opened::Ok:
+        break;
+    case files::Opened::Missing:
         return fail(QStringLiteral("Finner ikke filen : %1").arg(path));
-    if (!info.isFile())
-        return fail(QStringLiteral("%1 er ikke en fil").arg(path));
-    if (!start && info.size() > limit)
-        return fail(QStringLiteral("%1 er større enn 10 MB").arg(path));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case files::Opened::NotRegular:
+        return fail(QStringLiteral("%1 er ikke en vanlig fil").arg(path));
+    case files::Opened::Unreadable:
         return fail(QStringLiteral("Kan ikke åpne filen: %1").arg(path));
+    }
+    if (!start && file.size() > limit)
+        return fail(QStringLiteral("%1 er større enn 10 MB").arg(path));
     // The file may have grown since it was measured: never read past the limit.
     const QByteArray bytes = file.read(start ? limit : limit + 1);
     if (bytes.size() > limit)
@@ -143,7 +173,7 @@ std::optional<TextFile> readTextFile(const QString &path, QString *error)
     const std::optional<QByteArray> bytes = readBytes(path, MaxTextFileSize, false, error);
     if (!bytes)
         return std::nullopt;
-    return decodeText(*bytes);
+    return decodeText(*bytes, ListLimits);
 }
 
 std::optional<QStringList> readTextStart(const QString &path, qint64 maxBytes, bool *cut, QString *error)

@@ -31,10 +31,25 @@ struct TextFile {
     // Bytes that are not text in the encoding used: malformed UTF-8 or UTF-16,
     // or control characters other than tab, CR and LF (a binary file).
     bool invalidBytes = false;
+
+    // What the limits below left out: lines past the last one kept, and
+    // lines kept only as far as the longest a line may be.
+    qsizetype linesLeftOut = 0;
+    qsizetype linesCut = 0;
 };
 
 // Files larger than this are refused: no list or help text comes near it.
 inline constexpr qint64 MaxTextFileSize = 10 * 1024 * 1024;
+
+// What is kept of a list. No window uses a line near this long or a list
+// near this long, and a file within the size limit could otherwise cost
+// hundreds of megabytes: 10 MB of bare line breaks are ten million strings,
+// and one 5 MB line is copied whole at every step that takes it apart.
+struct LineLimits {
+    qsizetype lines = -1;      // -1: all
+    qsizetype lineLength = -1; // characters; -1: whole lines
+};
+inline constexpr LineLimits ListLimits{50000, 16384};
 
 // The one rule for where lines end, in every text the program reads: at CRLF,
 // LF or a lone CR (as the Windows string lists did); a break at the very end
@@ -56,12 +71,13 @@ void forEachLine(View text, Line &&line)
         line(text.sliced(start));
 }
 
-// Splits decoded bytes into lines by that rule.
-TextFile decodeText(QByteArrayView bytes);
+// Splits decoded bytes into lines by that rule, keeping what the limits allow.
+TextFile decodeText(QByteArrayView bytes, LineLimits limits = {});
 
-// Reads a regular file of at most MaxTextFileSize bytes. Returns nullopt when
-// the file is missing, is not a regular file (a folder, a device), cannot be
-// read, or is too large; *error then says why, in Norwegian, with the path.
+// Reads a list: a regular file of at most MaxTextFileSize bytes, within
+// ListLimits. Returns nullopt when the file is missing, is not a regular file
+// (a folder, a FIFO, a device), cannot be read, or is too large; *error then
+// says why, in Norwegian, with the path. Never waits for a writer.
 std::optional<TextFile> readTextFile(const QString &path, QString *error = nullptr);
 
 // The lines of the first `maxBytes` bytes of a regular file of any size, for

@@ -4,10 +4,10 @@ namespace content {
 
 QString UsableLines::message(const QString &file) const
 {
-    return skippedMessage(file, tooLong, tooShort, items);
+    return skippedMessage(file, tooLong, tooShort);
 }
 
-QString skippedMessage(const QString &file, int tooLong, int tooShort, const QString &items)
+QString skippedMessage(const QString &file, int tooLong, int tooShort)
 {
     QStringList parts;
     if (tooLong > 0)

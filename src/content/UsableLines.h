@@ -25,7 +25,7 @@ struct UsableLines {
 
 // The same message for counts kept elsewhere (a list that keeps no copy of
 // its usable lines).
-QString skippedMessage(const QString &file, int tooLong, int tooShort, const QString &items = QStringLiteral("ord"));
+QString skippedMessage(const QString &file, int tooLong, int tooShort);
 
 UsableLines usableLines(const QStringList &lines, const std::function<LineFit(const QString &line)> &fit);
 

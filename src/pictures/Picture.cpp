@@ -2,6 +2,7 @@
 
 #include "pictures/PictureFormat.h"
 #include "pictures/Metafile.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,31 +17,44 @@ namespace pictures {
 namespace {
 
 constexpr qint64 maxFileSize = 32 << 20;
-// More than any screen shows (64 MB at four bytes a pixel). A larger raster
-// is read smaller when its decoder can do that cheaply (a camera's JPEG), and
-// is otherwise refused: a small file must not take hundreds of megabytes and
-// seconds to decode.
-constexpr qint64 maxPixels = 4096 * 4096;
 
-QImage readImage(const QByteArray &data, const char *format)
+// Qt's own bound on what a decoder may allocate, in MB, for what the header
+// check cannot see: the largest picture at eight bytes a pixel (16-bit
+// channels).
+constexpr int allocationLimitMB = int(Picture::MaxPixels * 8 / (1 << 20)) + 1;
+
+const QString unreadable = QStringLiteral("filen er tom, ødelagt eller ikke et bilde");
+
+QImage readImage(const QByteArray &data, const char *format, QString *problem)
 {
+    static const bool limited = (QImageReader::setAllocationLimit(allocationLimitMB), true);
+    Q_UNUSED(limited);
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, format); // the format sniffed, never the name's
     const QSize size = reader.size();     // from the header alone
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
+    if (size.isValid() && qint64(size.width()) * size.height() > Picture::MaxPixels) {
         // The JPEG decoder reads halves, quarters and eighths directly, with
         // no full-size image in between. Other decoders read every pixel
         // whatever the size asked for (PNG's own scaling takes longer than
-        // reading the picture whole): such a picture is refused.
-        if (qstrcmp(format, "jpeg") != 0)
-            return {};
+        // reading the picture whole): such a picture is refused, as is a JPEG
+        // too large even at an eighth (a few hundred bytes can claim
+        // 30 000 × 30 000 pixels).
         QSize scaled = size;
-        while (qint64(scaled.width()) * scaled.height() > maxPixels)
+        for (int halved = 0; halved < 3 && qint64(scaled.width()) * scaled.height() > Picture::MaxPixels; ++halved)
             scaled = QSize(std::max(1, scaled.width() / 2), std::max(1, scaled.height() / 2));
+        if (qstrcmp(format, "jpeg") != 0 || qint64(scaled.width()) * scaled.height() > Picture::MaxPixels) {
+            if (problem)
+                *problem = QStringLiteral("bildet er %1 × %2 punkter, for stort til å vises")
+                                   .arg(size.width()).arg(size.height());
+            return {};
+        }
         reader.setScaledSize(scaled);
     }
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && problem)
+        *problem = unreadable;
+    return image;
 }
 
 // QSvgRenderer's own size prefers width and height attributes; the view box
@@ -53,37 +67,48 @@ QSizeF svgSize(const QSvgRenderer &svg)
 
 } // namespace
 
-Picture Picture::load(const QString &path)
+Picture Picture::load(const QString &path, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
+    QFile file;
+    if (const files::Opened opened = files::openRegular(file, path); opened != files::Opened::Ok) {
+        if (problem)
+            *problem = files::refusal(opened);
         return {};
-    return fromData(file.read(maxFileSize));
+    }
+    if (file.size() > maxFileSize) {
+        if (problem)
+            *problem = QStringLiteral("filen er større enn 32 MB");
+        return {};
+    }
+    return fromData(file.read(maxFileSize), problem);
 }
 
-Picture Picture::fromData(const QByteArray &data)
+Picture Picture::fromData(const QByteArray &data, QString *problem)
 {
+    Picture picture;
     switch (sniffFormat(data)) {
     case Format::Metafile:
         if (std::optional<wmf::Metafile> metafile = wmf::read(data))
-            return Picture(std::make_shared<const wmf::Metafile>(std::move(*metafile)));
-        return {};
+            picture = Picture(std::make_shared<const wmf::Metafile>(std::move(*metafile)));
+        break;
     case Format::Svg: {
         auto svg = std::make_shared<QSvgRenderer>(data);
         if (svg->isValid() && !svgSize(*svg).isEmpty())
-            return Picture(std::move(svg));
-        return {};
+            picture = Picture(std::move(svg));
+        break;
     }
     case Format::Png:
-        return Picture(readImage(data, "png"));
+        return Picture(readImage(data, "png", problem));
     case Format::Jpeg:
-        return Picture(readImage(data, "jpeg"));
+        return Picture(readImage(data, "jpeg", problem));
     case Format::Bmp:
-        return Picture(readImage(data, "bmp"));
+        return Picture(readImage(data, "bmp", problem));
     case Format::Unknown:
         break;
     }
-    return {};
+    if (picture.isNull() && problem)
+        *problem = unreadable;
+    return picture;
 }
 
 bool Picture::isNull() const

@@ -24,9 +24,17 @@ public:
     Picture() = default;
 
     // Loads the file at path. Gives a null picture when the file is missing,
-    // unreadable, over 32 MB, of another kind, malformed, or has no area.
-    static Picture load(const QString &path);
-    static Picture fromData(const QByteArray &data);
+    // not a regular file, unreadable, over 32 MB, of another kind, malformed,
+    // has no area, or would cost more to decode than a screen shows;
+    // *problem then says why, in Norwegian ("er ikke en vanlig fil").
+    static Picture load(const QString &path, QString *problem = nullptr);
+    static Picture fromData(const QByteArray &data, QString *problem = nullptr);
+
+    // The most pixels a raster picture is decoded to: a 4K screen, the
+    // largest a window fills. A JPEG over it is read at a half, a quarter or
+    // an eighth of its size where that fits; any other is refused from its
+    // header, before anything is decoded.
+    static constexpr qint64 MaxPixels = 3840 * 2160;
 
     bool isNull() const;
 

@@ -1,5 +1,7 @@
 #include "platform/WavHeader.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -115,9 +117,9 @@ Check checkHeader(QIODevice &device)
 
 Check checkFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("filen kan ikke åpnes"));
+    QFile file;
+    if (const files::Opened opened = files::openRegular(file, path); opened != files::Opened::Ok)
+        return failed(QStringLiteral("filen ") + files::refusal(opened));
     return checkHeader(file);
 }
 

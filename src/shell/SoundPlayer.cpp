@@ -15,9 +15,12 @@ SoundPlayer::SoundPlayer(SoundBackend &backend, MessageSink &messages)
 
 void SoundPlayer::play(const QString &path, const QString &option)
 {
-    if (!QFileInfo(path).isFile()) {
+    // Only a regular file goes to the device: opening a FIFO would wait for
+    // a writer for ever.
+    if (const QFileInfo file(path); !file.isFile()) {
         cursor::arrow();
-        tell(Icon::Information, QStringLiteral("Finner ikke filen : ") + path);
+        tell(Icon::Information, QStringLiteral("Finner ikke filen : ") + path
+                                    + (file.exists() ? QStringLiteral(" (er ikke en vanlig fil)") : QString()));
         return;
     }
     const SoundBackend::Result result = m_backend.play(path, option == QLatin1String("wait"));

@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 #include "content/ContentPaths.h"
 #include "content/ListFormats.h"
+#include "support/HostilePictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 using content::ContentReport;
 using content::Finding;
@@ -135,6 +138,8 @@ private slots:
     void reportsMissingProgramFolder();
     void printsWhateverTheBytes();
     void largeListsGiveABoundedReport();
+    void boundsWhatAListKeeps();
+    void refusesWhatIsNotARegularFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -247,6 +252,9 @@ void TestContentCheck::reportsDamage_data()
             << "" << 0 << "" << 0;
     QTest::newRow("picture of random bytes") << "Figurer/sol.wmf" << noise(3000)
             << "Figurer/sol.wmf" << 0 << "bildet kan ikke vises" << 1; // once, for every line
+    QTest::newRow("picture claiming 30000 x 30000") << "Figurer/sol.wmf" << testpictures::lyingJpeg(30000, 30000)
+            << "Figurer/sol.wmf" << 0
+            << "bildet kan ikke vises: bildet er 30000 × 30000 punkter, for stort til å vises" << 1;
     QTest::newRow("picture of one byte") << "Figurer/sol.wmf" << QByteArray("<")
             << "Figurer/sol.wmf" << 0 << "bildet kan ikke vises" << 1;
     QTest::newRow("word sound of 0 bytes") << "OrdListe/ord2.wav" << QByteArray("")
@@ -347,6 +355,43 @@ void TestContentCheck::largeListsGiveABoundedReport()
     QVERIFY(report.text().endsWith("Innholdet er ikke komplett: 20050 funn.\n"));
     for (const Finding &f : report.findings)
         QVERIFY2(f.message.size() < 200, qPrintable(f.message));
+}
+
+// As much of a list as the windows keep is checked, and what is left out is told.
+void TestContentCheck::boundsWhatAListKeeps()
+{
+    QVERIFY(write(m_app + "/LeseOrd1.txt", QByteArray(5 << 20, 'A')));
+    QVERIFY(write(m_app + "/LeseOrd2.txt", QByteArray(10 << 20, '\n')));
+    const ContentReport report = content::checkContent(m_app);
+    const auto told = [&](const QString &file, const QString &text) {
+        return std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding &f) {
+            return f.file == file && f.line == 0 && f.message == text;
+        });
+    };
+    QVERIFY2(told("LeseOrd1.txt", "har en linje lengre enn 16384 tegn; bare begynnelsen av den blir lest"),
+             qPrintable(report.text()));
+    QVERIFY2(told("LeseOrd2.txt", "har 10435760 linjer til etter linje 50000; de blir ikke lest"),
+             qPrintable(report.text()));
+}
+
+// Opening any of these would wait for a writer for ever: each is named for
+// what it is, not as missing.
+void TestContentCheck::refusesWhatIsNotARegularFile()
+{
+    const QStringList fifos = {"LeseOrd2.txt", "Figurer/sol.wmf", "OrdListe/ord2.wav", "Hjelp/Lese1.hlp"};
+    for (const QString &name : fifos) {
+        const QString path = m_app + '/' + name;
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const ContentReport report = content::checkContent(m_app);
+    for (const QString &name : fifos) {
+        const bool found = std::any_of(report.findings.begin(), report.findings.end(), [&](const Finding &f) {
+            return f.file == name && f.message.startsWith("er ikke en vanlig fil");
+        });
+        QVERIFY2(found, qPrintable(name + '\n' + report.text()));
+    }
+    QVERIFY2(!report.text().contains("finnes ikke"), qPrintable(report.text()));
 }
 
 QTEST_GUILESS_MAIN(TestContentCheck)

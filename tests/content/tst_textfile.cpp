@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using content::TextEncoding;
 using content::TextFile;
 
@@ -19,6 +21,8 @@ private slots:
     void flagsDoubtfulEncoding_data();
     void flagsDoubtfulEncoding();
     void refusesWhatIsNotAListFile();
+    void keepsWhatTheLimitsAllow_data();
+    void keepsWhatTheLimitsAllow();
     void readsUpToTheSizeLimit();
 
 private:
@@ -94,12 +98,47 @@ void TestTextFile::flagsDoubtfulEncoding()
 
 void TestTextFile::refusesWhatIsNotAListFile()
 {
-    const QStringList paths = {m_dir.filePath("missing.txt"), m_dir.path(), "/dev/zero"};
+    // A FIFO with no writer: opening it as a plain file would wait for ever.
+    const QString fifo = m_dir.filePath("fifo.txt");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList paths = {m_dir.filePath("missing.txt"), m_dir.path(), "/dev/zero", fifo};
     for (const QString &path : paths) {
         QString error;
         QVERIFY2(!content::readTextLines(path, &error), qPrintable(path));
         QVERIFY2(error.contains(path), qPrintable(error));
+        if (path != paths.first())
+            QCOMPARE(error, path + " er ikke en vanlig fil");
     }
+}
+
+void TestTextFile::keepsWhatTheLimitsAllow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<int>("cut");
+
+    QTest::newRow("within") << QByteArray("ab\ncd") << QStringList{"ab", "cd"} << 0 << 0;
+    QTest::newRow("lines past the last kept") << QByteArray("a\n\n\nb\n") << QStringList{"a", ""} << 2 << 0;
+    QTest::newRow("a long line cut") << QByteArray("abcdef\nab") << QStringList{"abc", "ab"} << 0 << 1;
+    // Never cut inside a letter: "å" is two bytes in UTF-8.
+    QTest::newRow("UTF-8 cut before a letter") << QByteArray("\xEF\xBB\xBF" "ab\xC3\xA5\xC3\xA5")
+                                               << QStringList{"ab"} << 0 << 1;
+    QTest::newRow("UTF-16 cut") << QByteArray("\xFF\xFE" "a\0b\0c\0d\0\n\0x\0", 14)
+                                << QStringList{"abc", "x"} << 0 << 1;
+}
+
+void TestTextFile::keepsWhatTheLimitsAllow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(int, leftOut);
+    QFETCH(int, cut);
+    const TextFile file = content::decodeText(bytes, {2, 3});
+    QCOMPARE(file.lines, lines);
+    QCOMPARE(file.linesLeftOut, leftOut);
+    QCOMPARE(file.linesCut, cut);
+    QVERIFY(!file.invalidBytes);
 }
 
 void TestTextFile::readsUpToTheSizeLimit()

@@ -8,9 +8,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using pictures::Picture;
 
@@ -207,6 +210,11 @@ void TestPicture::brokenGivesNull_data()
         QTest::newRow(name) << fixture(name);
     QTest::newRow("missing file") << fixture("finnes-ikke.wmf");
     QTest::newRow("a folder") << QStringLiteral(FIXTURES);
+    // Opening these as files would wait for a writer or read without end.
+    const QString fifo = m_dir.filePath("fifo.svg");
+    if (mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0)
+        QTest::newRow("a FIFO with no writer") << fifo;
+    QTest::newRow("a device") << QStringLiteral("/dev/zero");
 
     auto write = [this](const QString &name, const QByteArray &bytes) {
         QFile file(m_dir.filePath(name));
@@ -223,8 +231,12 @@ void TestPicture::brokenGivesNull_data()
 void TestPicture::brokenGivesNull()
 {
     QFETCH(QString, path);
-    const Picture picture = Picture::load(path);
+    QString problem;
+    const Picture picture = Picture::load(path, &problem);
     QVERIFY(picture.isNull());
+    QVERIFY(!problem.isEmpty());
+    if (!QFileInfo(path).isFile() && QFileInfo::exists(path))
+        QCOMPARE(problem, "er ikke en vanlig fil");
     QVERIFY(picture.size().isEmpty());
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -235,7 +247,7 @@ void TestPicture::brokenGivesNull()
 }
 
 // Pictures that would take far more memory than the screen can show: a
-// raster picture of more than 4096 x 4096 pixels is read smaller where the
+// raster picture of more than a 4K screen's pixels is read smaller where the
 // decoder does that cheaply (JPEG) and is otherwise refused, never decoded
 // whole to a hundred megabytes and more. An SVG that expands entities
 // without end is refused.
@@ -255,6 +267,9 @@ void TestPicture::hugePicturesStayBounded_data()
     jpeg.open(QIODevice::WriteOnly);
     photo.save(&jpeg, "jpeg", 50);
     QTest::newRow("6000 x 4000 JPEG") << jpeg.data() << true;
+    // Even at an eighth 3750 x 3750: refused before anything is decoded.
+    QTest::newRow("291 bytes claiming 30000 x 30000") << testpictures::lyingJpeg(30000, 30000) << false;
+    QTest::newRow("4000 x 3000 PNG: more than a screen") << testpictures::blackPng(4000, 3000, 8, 3000) << false;
 
     QTest::newRow("SVG with entity expansion") << testpictures::entityExpansionSvg() << false;
 }
@@ -263,12 +278,17 @@ void TestPicture::hugePicturesStayBounded()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, shown);
-    const Picture picture = Picture::fromData(bytes);
+    QString problem;
+    const Picture picture = Picture::fromData(bytes, &problem);
     QCOMPARE(!picture.isNull(), shown);
-    if (!shown)
+    if (!shown) {
+        // One message that says what is wrong, from the header where it tells.
+        if (!bytes.contains("<svg"))
+            QVERIFY2(problem.contains("for stort til å vises"), qPrintable(problem));
         return;
+    }
     const QSizeF size = picture.size();
-    QVERIFY2(size.width() * size.height() <= 4096 * 4096,
+    QVERIFY2(size.width() * size.height() <= Picture::MaxPixels,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
     const bool square = bytes.startsWith("\x89PNG");
     QCOMPARE(qRound(size.width() / size.height() * 100), square ? 100 : 150); // proportions kept

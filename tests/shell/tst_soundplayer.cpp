@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 class TestSoundPlayer : public QObject {
     Q_OBJECT
 
@@ -73,6 +75,14 @@ void TestSoundPlayer::missingFileIsReportedAndSkipped()
     QTest::keyClick(&w, Qt::Key_Space); // the pupil acts again
     player.play(m_dir.path(), QString()); // a folder is no sound either
     QCOMPARE(messages.infos.size(), 2);
+    // Nor is a FIFO, which the device would wait on for ever: told as
+    // missing, with the cause.
+    const QString fifo = m_dir.filePath("fifo.wav");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QTest::keyClick(&w, Qt::Key_Space);
+    player.play(fifo, QString());
+    QVERIFY(sound.played.isEmpty());
+    QCOMPARE(messages.infos.last(), "Finner ikke filen : " + fifo + " (er ikke en vanlig fil)");
 }
 
 void TestSoundPlayer::noDeviceIsToldOnce()

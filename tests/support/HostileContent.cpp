@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace hostile {
 
 namespace {
@@ -84,7 +86,15 @@ QByteArray randomBytes()
 QList<QByteArray> hostilePictures()
 {
     return {testpictures::blackPng(20000, 20000, 32, 10), testpictures::blackPng(20000, 20000, 1, 20000),
-            testpictures::blackPng(5000, 5000, 8, 5000), testpictures::entityExpansionSvg()};
+            testpictures::blackPng(5000, 5000, 8, 5000), testpictures::lyingJpeg(30000, 30000),
+            testpictures::entityExpansionSvg()};
+}
+
+bool replaceByFifos(const QStringList &files)
+{
+    return std::all_of(files.begin(), files.end(), [](const QString &path) {
+        return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    });
 }
 
 QList<QByteArray> lyingSounds()
@@ -114,8 +124,9 @@ bool replaceEach(const QStringList &files, const QList<QByteArray> &contents)
 
 QStringList kinds()
 {
-    return {QStringLiteral("many-lines"), QStringLiteral("long-lines"), QStringLiteral("random-bytes"),
-            QStringLiteral("pictures"), QStringLiteral("sounds")};
+    return {QStringLiteral("many-lines"), QStringLiteral("long-lines"), QStringLiteral("huge-line"),
+            QStringLiteral("line-breaks"), QStringLiteral("random-bytes"), QStringLiteral("pictures"),
+            QStringLiteral("sounds"), QStringLiteral("fifos")};
 }
 
 bool spoil(const QString &folder, const QString &kind)
@@ -127,6 +138,10 @@ bool spoil(const QString &folder, const QString &kind)
         return each(textFiles(folder, false), manyLines); // a long help text: tst_exerciseframe
     if (kind == QLatin1String("long-lines"))
         return each(textFiles(folder), longLines);
+    if (kind == QLatin1String("huge-line"))
+        return each(textFiles(folder, false), [](const QByteArray &) { return QByteArray(5 << 20, 'A'); });
+    if (kind == QLatin1String("line-breaks"))
+        return each(textFiles(folder, false), [](const QByteArray &) { return QByteArray(10 << 20, '\n'); });
     if (kind == QLatin1String("random-bytes")) {
         const QByteArray bytes = randomBytes();
         return each(textFiles(folder), [&](const QByteArray &) { return bytes; });
@@ -136,6 +151,10 @@ bool spoil(const QString &folder, const QString &kind)
     if (kind == QLatin1String("sounds"))
         return replaceEach(filesUnder(folder + QStringLiteral("/LydFiler")) + filesUnder(folder + QStringLiteral("/OrdListe")),
                            lyingSounds());
+    if (kind == QLatin1String("fifos"))
+        return replaceByFifos(textFiles(folder) + filesUnder(folder + QStringLiteral("/Figurer"))
+                              + filesUnder(folder + QStringLiteral("/LydFiler"))
+                              + filesUnder(folder + QStringLiteral("/OrdListe")));
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QImage>
 
 // Small picture files that would take a decoder far too much memory or time:
 // PNG files that decode to very large images, built by hand (with the
@@ -48,6 +50,27 @@ inline QByteArray blackPng(quint32 width, quint32 height, int bits, quint32 rows
     const QByteArray data = qCompress(QByteArray(rowBytes * rows, '\0'), 9).mid(4); // the zlib stream alone
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
            + pngChunk("IEND", {});
+}
+
+// A JPEG of a few hundred bytes whose header says `width` × `height`: a
+// real 8 × 8 JPEG with its frame header's size rewritten. A decoder that
+// trusts the header makes a grey picture of that size out of nothing.
+inline QByteArray lyingJpeg(quint16 width, quint16 height)
+{
+    QImage small(8, 8, QImage::Format_Grayscale8);
+    small.fill(128);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "jpeg");
+    QByteArray jpeg = buffer.data();
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0"); // baseline frame: length, precision, height, width
+    if (frame < 0)
+        return {};
+    for (const auto &[at, v] : {std::pair{frame + 5, height}, std::pair{frame + 7, width}}) {
+        jpeg[at] = char(v >> 8);
+        jpeg[at + 1] = char(v & 0xFF);
+    }
+    return jpeg;
 }
 
 // "Billion laughs": ten levels of ten entities, 10^9 copies of "ha".
