@@ -146,7 +146,8 @@ void TestTextFile::readsUpToTheSizeLimit()
     const QString path = m_dir.filePath("big.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray line(127, 'a');
+    // Lines long enough that the file's size, not the number of lines, is the limit.
+    QByteArray line(255, 'a');
     line.append('\n');
     for (qint64 written = 0; written < content::MaxTextFileSize; written += line.size())
         file.write(line);
@@ -155,7 +156,7 @@ void TestTextFile::readsUpToTheSizeLimit()
 
     const auto lines = content::readTextLines(path);
     QVERIFY(lines);
-    QCOMPARE(lines->size(), content::MaxTextFileSize / 128);
+    QCOMPARE(lines->size(), content::MaxTextFileSize / 256);
 
     QVERIFY(file.open(QIODevice::Append));
     file.write("b");
