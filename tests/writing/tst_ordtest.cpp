@@ -328,7 +328,7 @@ void TestOrdtest::tooLongWordsAreToldOnce()
     Window win({"sol;sol", "sommerfuglene;lang"});
     win.w->open();
     QCOMPARE(win.p.messages.infos,
-             QStringList{"1 ord i " + win.p.path("OrdLst_3bks.txt") + " er for lange og blir hoppet over"});
+             QStringList{"1 ord i " + win.p.path("OrdLst_3bks.txt") + " er for langt og blir hoppet over"});
     win.next(); // Start
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(win.w->places().answer(), QString("SOL"));

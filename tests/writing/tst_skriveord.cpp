@@ -583,18 +583,19 @@ void TestSkriveOrd::refusedWords_data()
     QTest::addColumn<QStringList>("messages"); // %1: the list's path
     QTest::addColumn<QString>("shown");
 
+    const QString oneLonger = "1 ord i %1 er for langt og blir hoppet over";
+    const QString oneShorter = "1 ord i %1 er for kort og blir hoppet over";
     const QString longer = "%2 ord i %1 er for lange og blir hoppet over";
-    const QString shorter = "%2 ord i %1 er for korte og blir hoppet over";
-    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"} << QStringList{shorter.arg("%1", "1")}
+    QTest::newRow("one letter") << QStringList{"s;sol.svg;s", "sol;sol.svg;sol"} << QStringList{oneShorter}
                                 << "SOL";
     QTest::newRow("eleven letters") << QStringList{"abcdefghijk;sol.svg;x", "sol;sol.svg;sol"}
-                                    << QStringList{longer.arg("%1", "1")} << "SOL";
+                                    << QStringList{oneLonger} << "SOL";
     QTest::newRow("ten letters fit") << QStringList{"abcdefghij;sol.svg;x"} << QStringList{} << "ABCDEFGHIJ";
     QTest::newRow("eleven in capitals") << QStringList{"straßenbau;sol.svg;x", "sol;sol.svg;sol"}
-                                        << QStringList{longer.arg("%1", "1")} << "SOL";
+                                        << QStringList{oneLonger} << "SOL";
     QTest::newRow("blank line passed over quietly") << QStringList{"", "sol;sol.svg;sol"} << QStringList{} << "SOL";
     QTest::newRow("no usable word") << QStringList{"s;sol.svg;s", "", "abcdefghijk;sol.svg;x"}
-                                    << QStringList{longer.arg("%1", "1") + "\n" + shorter.arg("%1", "1")} << "";
+                                    << QStringList{oneLonger + "\n" + oneShorter} << "";
     QStringList storm{"sol;sol.svg;sol"};
     for (int i = 0; i < 30; ++i)
         storm << "krokodiller;sol.svg;x";

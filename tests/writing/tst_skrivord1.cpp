@@ -400,7 +400,7 @@ void TestSkrivOrd1::listWithoutWords_data()
     QTest::newRow("title only") << QByteArray("Ord med tre bokstaver\r\n") << noWord
                                 << "Ingen ord å skrive i filen : " << "";
     QTest::newRow("only unusable entries") << QByteArray("T\r\n;x\r\n  ;y\r\nsommerfuglene;z\r\n") << noWord
-                                           << "Ingen ord å skrive i filen : " << "\n1 ord i %1 er for lange og blir hoppet over";
+                                           << "Ingen ord å skrive i filen : " << "\n1 ord i %1 er for langt og blir hoppet over";
 }
 
 // A list without words, and no first list to fall back on: the window says
