@@ -1,5 +1,6 @@
 #include "shell/Cups.h"
 
+#include <QLibrary>
 #include <QSizeF>
 
 #include <cups/cups.h>
@@ -11,6 +12,70 @@
 namespace cups {
 namespace {
 
+// libcups is loaded when the program first asks for a printer, not at every
+// start: linked, it would bring its own libraries (TLS, Kerberos, Avahi) into
+// every run, megabytes and milliseconds of each start for a program that is
+// mostly used without printing.
+#define KVISTUM_CUPS_CALLS(X) \
+    X(cupsAddOption) \
+    X(cupsCancelJob2) \
+    X(cupsCreateJob) \
+    X(cupsDoRequest) \
+    X(cupsEncryption) \
+    X(cupsFinishDocument) \
+    X(cupsFreeDests) \
+    X(cupsFreeJobs) \
+    X(cupsFreeOptions) \
+    X(cupsGetDests2) \
+    X(cupsGetJobs2) \
+    X(cupsLastError) \
+    X(cupsLastErrorString) \
+    X(cupsServer) \
+    X(cupsStartDocument) \
+    X(cupsWriteRequestData) \
+    X(httpAssembleURIf) \
+    X(httpClose) \
+    X(httpConnect2) \
+    X(ippAddInteger) \
+    X(ippAddString) \
+    X(ippAddStrings) \
+    X(ippDelete) \
+    X(ippFindAttribute) \
+    X(ippGetBoolean) \
+    X(ippGetInteger) \
+    X(ippGetString) \
+    X(ippNewRequest) \
+    X(ippPort) \
+    X(pwgMediaForPWG)
+
+struct Library {
+#define KVISTUM_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    KVISTUM_CUPS_CALLS(KVISTUM_CUPS_POINTER)
+#undef KVISTUM_CUPS_POINTER
+};
+
+// The library's calls, or null where libcups is not installed. Loaded once,
+// from whichever thread asks first.
+const Library *loaded()
+{
+    static const Library *const calls = []() -> const Library * {
+        static QLibrary file(QStringLiteral("cups"), 2);
+        if (!file.load())
+            return nullptr;
+        static Library found;
+        bool complete = true;
+#define KVISTUM_CUPS_RESOLVE(name) \
+    complete = complete && (found.name = reinterpret_cast<decltype(found.name)>(file.resolve(#name)));
+        KVISTUM_CUPS_CALLS(KVISTUM_CUPS_RESOLVE)
+#undef KVISTUM_CUPS_RESOLVE
+        return complete ? &found : nullptr;
+    }();
+    return calls;
+}
+
+// Only called once a public function has found the library loaded.
+const Library &lib() { return *loaded(); }
+
 // printer-state and job-state as IPP numbers them.
 constexpr int PrinterStopped = 5;
 constexpr int JobHeld = 4;
@@ -19,15 +84,17 @@ constexpr int JobCanceled = 7;
 constexpr int JobAborted = 8;
 
 struct Closer {
-    void operator()(http_t *http) const { httpClose(http); }
-    void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+    void operator()(http_t *http) const { lib().httpClose(http); }
+    void operator()(ipp_t *ipp) const { lib().ippDelete(ipp); }
 };
 using Connection = std::unique_ptr<http_t, Closer>;
 using Response = std::unique_ptr<ipp_t, Closer>;
 
 Connection connectToScheduler()
 {
-    return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr));
+    if (!loaded())
+        return nullptr; // no CUPS on this machine: as a service that does not run
+    return Connection(lib().httpConnect2(lib().cupsServer(), lib().ippPort(), nullptr, AF_UNSPEC, lib().cupsEncryption(), 1, 5000, nullptr));
 }
 
 const Trouble NoService{QStringLiteral("utskriftstjenesten kjører ikke")};
@@ -35,7 +102,7 @@ const Trouble NoService{QStringLiteral("utskriftstjenesten kjører ikke")};
 // The scheduler's own words for the last failed request, in the user's terms where we know them.
 Trouble lastTrouble()
 {
-    switch (cupsLastError()) {
+    switch (lib().cupsLastError()) {
     case IPP_STATUS_ERROR_NOT_FOUND:
         return {QStringLiteral("skriveren finnes ikke lenger")};
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -43,35 +110,35 @@ Trouble lastTrouble()
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
         return NoService;
     default:
-        return {QStringLiteral("utskriftstjenesten svarte: ") + QString::fromUtf8(cupsLastErrorString())};
+        return {QStringLiteral("utskriftstjenesten svarte: ") + QString::fromUtf8(lib().cupsLastErrorString())};
     }
 }
 
 QByteArray queueUri(const QString &queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+    lib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", lib().ippPort(), "/printers/%s",
                      queue.toUtf8().constData());
     return uri;
 }
 
 Response printerAttributes(http_t *http, const QString &queue)
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    ipp_t *request = lib().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
     static const char *const wanted[] = {"printer-state", "printer-is-accepting-jobs", "media-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    return Response(cupsDoRequest(http, request, "/"));
+    lib().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    return Response(lib().cupsDoRequest(http, request, "/"));
 }
 
 int integer(ipp_t *response, const char *name, ipp_tag_t tag, int otherwise)
 {
-    ipp_attribute_t *attribute = ippFindAttribute(response, name, tag);
-    return attribute ? (tag == IPP_TAG_BOOLEAN ? ippGetBoolean(attribute, 0) : ippGetInteger(attribute, 0))
+    ipp_attribute_t *attribute = lib().ippFindAttribute(response, name, tag);
+    return attribute ? (tag == IPP_TAG_BOOLEAN ? lib().ippGetBoolean(attribute, 0) : lib().ippGetInteger(attribute, 0))
                      : otherwise;
 }
 
-bool failed() { return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
+bool failed() { return lib().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
 } // namespace
 
@@ -83,7 +150,7 @@ Queues queues()
         return found;
     found.serviceRuns = true;
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(http.get(), &dests);
+    const int count = lib().cupsGetDests2(http.get(), &dests);
     for (int i = 0; i < count; ++i) {
         if (dests[i].instance)
             continue;
@@ -92,7 +159,7 @@ Queues queues()
         if (dests[i].is_default)
             found.defaultName = name;
     }
-    cupsFreeDests(count, dests);
+    lib().cupsFreeDests(count, dests);
     return found;
 }
 
@@ -112,8 +179,8 @@ QueueFacts queueFacts(const QString &queue)
     }
     if (!integer(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN, 1))
         facts.trouble = {QStringLiteral("skriveren tar ikke imot utskrifter")};
-    ipp_attribute_t *media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO);
-    if (const pwg_media_t *size = media ? pwgMediaForPWG(ippGetString(media, 0, nullptr)) : nullptr)
+    ipp_attribute_t *media = lib().ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO);
+    if (const pwg_media_t *size = media ? lib().pwgMediaForPWG(lib().ippGetString(media, 0, nullptr)) : nullptr)
         facts.media = QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter);
     return facts;
 }
@@ -129,27 +196,27 @@ Submission submit(const QString &queue, const QString &title, const QByteArray &
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
     cups_option_t *options = nullptr;
-    const int optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(), 0, &options);
-    sent.job = cupsCreateJob(http.get(), name.constData(), jobTitle.constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
+    const int optionCount = lib().cupsAddOption("copies", QByteArray::number(copies).constData(), 0, &options);
+    sent.job = lib().cupsCreateJob(http.get(), name.constData(), jobTitle.constData(), optionCount, options);
+    lib().cupsFreeOptions(optionCount, options);
     if (sent.job == 0) {
         sent.trouble = lastTrouble();
         return sent;
     }
-    if (cupsStartDocument(http.get(), name.constData(), sent.job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+    if (lib().cupsStartDocument(http.get(), name.constData(), sent.job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
             != HTTP_STATUS_CONTINUE
-        || cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) != HTTP_STATUS_CONTINUE
-        || cupsFinishDocument(http.get(), name.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        || lib().cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) != HTTP_STATUS_CONTINUE
+        || lib().cupsFinishDocument(http.get(), name.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         sent.trouble = lastTrouble();
-        cupsCancelJob2(http.get(), name.constData(), sent.job, 0);
+        lib().cupsCancelJob2(http.get(), name.constData(), sent.job, 0);
         return sent;
     }
 
     // What became of it: a job in a stopped queue waits there.
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", sent.job);
-    const Response job(cupsDoRequest(http.get(), request, "/"));
+    ipp_t *request = lib().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri(queue).constData());
+    lib().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", sent.job);
+    const Response job(lib().cupsDoRequest(http.get(), request, "/"));
     const int state = integer(job.get(), "job-state", IPP_TAG_ENUM, 0);
     if (state == JobCanceled || state == JobAborted) {
         sent.trouble = {QStringLiteral("utskriftstjenesten stoppet jobben")};
@@ -160,9 +227,9 @@ Submission submit(const QString &queue, const QString &title, const QByteArray &
     sent.waits = stopped || state == JobHeld || state == JobStopped;
     if (sent.waits) {
         cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(http.get(), &jobs, name.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        const int count = lib().cupsGetJobs2(http.get(), &jobs, name.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
         if (count > 0)
-            cupsFreeJobs(count, jobs);
+            lib().cupsFreeJobs(count, jobs);
         sent.waiting = std::max(1, count);
     }
     return sent;
@@ -171,7 +238,7 @@ Submission submit(const QString &queue, const QString &title, const QByteArray &
 void cancel(const QString &queue, int job)
 {
     if (const Connection http = connectToScheduler())
-        cupsCancelJob2(http.get(), queue.toUtf8().constData(), job, 0);
+        lib().cupsCancelJob2(http.get(), queue.toUtf8().constData(), job, 0);
 }
 
 } // namespace cups
