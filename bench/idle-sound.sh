@@ -34,7 +34,7 @@ pulseaudio -n --daemonize=no --log-level=info --exit-idle-time=-1 --use-pid-file
     2>"$run/pulse.log" &
 server=$!
 pids+=("$server")
-Xvfb "$display" -screen 0 1024x768x24 2>/dev/null &
+Xvfb "$display" -noreset -screen 0 1024x768x24 2>/dev/null &
 pids+=("$!")
 sleep 2
 

@@ -34,7 +34,7 @@ for _ in $(seq 100); do [[ -S $work/native ]] && break; sleep 0.1; done
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 for screen in "${screens[@]}"; do
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     pids+=("$xvfb")
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done

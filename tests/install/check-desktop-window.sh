@@ -21,9 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -noreset: an X server resets when its last client leaves, and a client that
+# connects during the reset is refused. The polling xwininfo below is such a
+# client, so without it the program's own connection could fail at random.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
 # The opening sound drains at once: the menu comes right after the splash.
@@ -48,7 +52,7 @@ main_window_properties() {
     cp -r "$content" "$folder"
     XDG_DATA_DIRS=$1 "$kvistum" --dir "$folder" >"$work/out" 2>&1 &
     local pid=$! window=
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do # a minute: a sanitizer build on a busy machine is slow
         window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Kvistum 11 - ".*/\1/p' | head -1)
         [[ -n $window ]] && break
         kill -0 "$pid" 2>/dev/null || break
