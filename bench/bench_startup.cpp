@@ -94,7 +94,7 @@ double wavMs(const QString &path)
     return byteRate ? (f.size() - 44) * 1000.0 / byteRate : 0;
 }
 
-// The real device, with the moments its sounds were played and waited for.
+// The real device, with the moments its sounds were played and had ended.
 class TimedSound : public SoundBackend {
 public:
     explicit TimedSound(SoundBackend &device) : m_device(device) {}
@@ -105,6 +105,11 @@ public:
         const Result result = m_device.play(path, wait);
         returnedAt = msSinceProcessStart();
         return result;
+    }
+    void waitForEnd() override
+    {
+        m_device.waitForEnd();
+        returnedAt = msSinceProcessStart();
     }
     void stop() override { m_device.stop(); }
     void beep() override { m_device.beep(); }
@@ -199,10 +204,10 @@ int main(int argc, char *argv[])
                 const double designed = 3000 + soundMs;
                 std::printf("  designed wait: splash 3000 ms + opening sound %.0f ms = %.0f ms; beyond it: %.1f ms\n",
                             soundMs, designed, total - designed);
-                std::printf("  opening sound played at %.1f ms, waited %.1f ms (%+.1f ms against its length)\n",
+                std::printf("  opening sound played at %.1f ms, ended %.1f ms later (%+.1f ms against its length)\n",
                             sound.playedAt, sound.returnedAt - sound.playedAt,
                             sound.returnedAt - sound.playedAt - soundMs);
-                std::printf("  after the sound: windows made, menu shown and painted in %.1f ms\n",
+                std::printf("  after the sound: menu shown and painted in %.1f ms\n",
                             total - sound.returnedAt);
             } else {
                 std::printf("  splash timer work (settings, windows, menu): %.1f ms\n", splashTimerMs);

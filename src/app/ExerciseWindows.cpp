@@ -28,4 +28,5 @@ void createExerciseWindows(TFMain &main)
     };
     for (ExerciseWindow *window : windows)
         main.addExercise(window);
+    main.createHelpWindows();
 }

@@ -44,8 +44,11 @@ void Startup::SplashTimer()
         m_intro->close();
         QCoreApplication::quit();
     });
-    m_main->Play(m_main->paths().openingSound(), QStringLiteral("wait"));
+    // The splash stays until the opening sound has ended, as "wait" keeps it;
+    // the other windows are made while the sound plays rather than after it.
+    m_main->Play(m_main->paths().openingSound());
     createExerciseWindows(*m_main);
+    m_main->WaitForSound();
     cursor::arrow();
     showOverScreen(m_main.get(), m_env.screen, m_env.screenGiven);
     m_intro->putAway();

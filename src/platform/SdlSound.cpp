@@ -198,19 +198,25 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
     SDL_UnlockAudioDevice(m_device);
     m_drained.invalidate();
     m_held = QDeadlineTimer(0); // the first sound has come
-    if (wait) {
-        // Blocks the caller, as a waiting sound must; the device's last buffer
-        // (about 23 ms) may still be sounding when the word has been handed
-        // over. Once the device has begun the word, it is over after its
-        // length and two buffers on the clock, whatever the device's pace.
-        const auto length = static_cast<std::int64_t>(m_voice.size() / kChannels * 1000 / kRate
-                                                      + 2 * kBufferSamples * 1000 / kRate);
-        std::int64_t started = -1;
-        while (voicePlaying(&started)
-               && (started < 0 || static_cast<std::int64_t>(SDL_GetTicks64()) - started < length))
-            SDL_Delay(5);
-    }
+    if (wait)
+        waitForEnd();
     return {};
+}
+
+void SdlSound::waitForEnd()
+{
+    if (!m_device)
+        return;
+    // Blocks the caller, as a waiting sound must; the device's last buffer
+    // (about 23 ms) may still be sounding when the word has been handed
+    // over. Once the device has begun the word, it is over after its length
+    // and two buffers on the clock, whatever the device's pace.
+    const auto length = static_cast<std::int64_t>(m_voice.size() / kChannels * 1000 / kRate
+                                                  + 2 * kBufferSamples * 1000 / kRate);
+    std::int64_t started = -1;
+    while (voicePlaying(&started)
+           && (started < 0 || static_cast<std::int64_t>(SDL_GetTicks64()) - started < length))
+        SDL_Delay(5);
 }
 
 void SdlSound::stop()

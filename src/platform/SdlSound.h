@@ -32,6 +32,7 @@ public:
     void stop() override;
     void beep() override;
     void prepare() override;
+    void waitForEnd() override;
 
     // True while the device is open (a sound, or its last few milliseconds,
     // still playing).

@@ -22,6 +22,9 @@ public:
     // Plays the WAV file at `path`. With `wait` the call returns when the sound
     // has ended and nothing else runs meanwhile; without, it returns at once.
     virtual Result play(const QString &path, bool wait) = 0;
+    // Blocks until the sound playing has ended, as `play` with `wait` does:
+    // for work to be done while a sound that must be waited for plays.
+    virtual void waitForEnd() {}
     // Stops the sound that is playing, if any.
     virtual void stop() = 0;
     // The short warning sound; it never cuts the sound that is playing.

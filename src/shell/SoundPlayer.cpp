@@ -41,6 +41,8 @@ void SoundPlayer::play(const QString &path, const QString &option)
     }
 }
 
+void SoundPlayer::waitForEnd() { m_backend.waitForEnd(); }
+
 void SoundPlayer::beep() { m_backend.beep(); }
 
 void SoundPlayer::tell(Icon icon, const QString &text)

@@ -23,6 +23,8 @@ public:
     // `option` "wait" (exactly) blocks until the sound has ended; anything
     // else returns at once. A new sound stops the one playing.
     void play(const QString &path, const QString &option);
+    // Blocks until the sound playing has ended, as "wait" does.
+    void waitForEnd();
     void beep();
 
 protected:

@@ -121,7 +121,12 @@ TFMain::TFMain(Environment &env, TMelding01 &melding, QString appDir)
     settingsFile().read(*this, m_env.messages);
     buildControls();
     new KeyPreview(this, [this](QKeyEvent *e) { return FormKeyDown(e); });
+}
 
+void TFMain::createHelpWindows()
+{
+    if (m_info)
+        return;
     m_help = {new THjelpLese(*this), new THjelpSkrive(*this), new THjelpTallbehandling(*this),
               new THjelpKlokka(*this)};
     m_info = new TInfo(*this);
@@ -401,7 +406,8 @@ void TFMain::AvsluttClick() { close(); }
 
 void TFMain::HjelpClick()
 {
-    m_info->open(this);
+    if (m_info)
+        m_info->open(this);
 }
 
 void TFMain::T_NesteSideTimer()
@@ -468,6 +474,8 @@ SettingsFile TFMain::settingsFile() const
 int TFMain::random(int n) { return n > 0 ? static_cast<int>(m_random.bounded(n)) : 0; }
 
 void TFMain::Play(const QString &fil_navn, const QString &option) { m_player.play(fil_navn, option); }
+
+void TFMain::WaitForSound() { m_player.waitForEnd(); }
 
 void TFMain::beep() { m_player.beep(); }
 

@@ -65,6 +65,8 @@ public:
 
     // Plays one WAV file; "wait" blocks until it has ended.
     void Play(const QString &fil_navn, const QString &option = QString());
+    // Waits, as "wait" does, for the end of a sound started without it.
+    void WaitForSound();
     void beep();
     MessageSink &messages() const { return m_env.messages; }
     // The screen every window lays itself out for.
@@ -80,6 +82,9 @@ public:
     void showExercise(int tag);
     // Whether an exercise window other than `window` is open.
     bool exerciseOpenBesides(const ExerciseWindow *window) const;
+    // The four help windows and the information window; made once, with the
+    // exercise windows.
+    void createHelpWindows();
     HelpWindow *helpWindow(int theme) const { return m_help.at(static_cast<size_t>(theme)); }
     TInfo *info() const { return m_info; }
     // The one printer of the run: chosen in any window, used by all.

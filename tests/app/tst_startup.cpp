@@ -60,21 +60,24 @@ void TestStartup::splashThenMenu()
     QCOMPARE(intro->cxMemo1->height(), 128);
     QVERIFY(bottom(intro->cxMemo1) >= intro->P1->height() - 2);
 
-    // What the world looks like while the opening sound plays.
-    bool splashUp = false, menuUp = true, windowsMade = true;
-    sound.clock = [&] {
+    // What the world looks like while the opening sound plays: the splash is
+    // up, the other windows are made meanwhile, and the menu waits for the
+    // sound's end.
+    bool splashUp = false, menuUp = true, windowsMade = false, helpMade = false;
+    sound.onWait = [&] {
         splashUp = intro->isVisible();
         menuUp = startup.mainWindow()->isVisible();
         windowsMade = startup.mainWindow()->exercise(10) != nullptr;
-        return 0;
+        helpMade = startup.mainWindow()->helpWindow(3) && startup.mainWindow()->info();
     };
     QSignalSpy shown(&startup, &Startup::mainMenuShown);
     startup.SplashTimer();
     QCOMPARE(sound.names(), QStringList{"Open1.wav"});
-    QVERIFY(sound.played[0].wait);
+    QCOMPARE(sound.waits, 1);
     QVERIFY(splashUp);
     QVERIFY(!menuUp);
-    QVERIFY(!windowsMade);
+    QVERIFY(windowsMade);
+    QVERIFY(helpMade);
     // A folder with no settings and no letter pages: both are told at start.
     QCOMPARE(messages.infos, (QStringList{"Kan ikke åpne filen: SetUp.def !",
                                           "Kan ikke åpne filen: " + dir.filePath("LeseBokst.txt")}));

@@ -86,6 +86,11 @@ void TestSdlSound::waitBlocksUntilTheSoundHasPlayed()
     clock.restart();
     sound.play(shortSound, true);
     QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    // Started without waiting, then waited for: the wait sits out the rest.
+    clock.restart();
+    sound.play(path, false);
+    sound.waitForEnd();
+    QVERIFY2(clock.elapsed() >= 200, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestSdlSound::brokenFileGivesTheDeviceText()

@@ -18,6 +18,7 @@ Program::Program(QSize screen, const QByteArray &setup, bool withExercises)
         write(QStringLiteral("SetUp.def"), setup);
     melding = std::make_unique<TMelding01>(screen);
     main = std::make_unique<TFMain>(env, *melding, dir.path());
+    main->createHelpWindows();
     if (withExercises) {
         // The letters window reads its pages when it is made and reports a
         // missing file then; tests of other windows want no such message.

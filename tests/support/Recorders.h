@@ -25,6 +25,12 @@ public:
     void stop() override { ++stops; }
     void beep() override { ++beeps; }
     void prepare() override { ++prepares; }
+    void waitForEnd() override
+    {
+        ++waits;
+        if (onWait)
+            onWait();
+    }
 
     // File names (without folders) of the sounds asked for, in order.
     QStringList names() const;
@@ -39,6 +45,8 @@ public:
     int beeps = 0;
     int stops = 0;
     int prepares = 0;
+    int waits = 0;                 // waits for a sound started without "wait"
+    std::function<void()> onWait;  // optional: looks at the world while waiting
     Result next;                   // what play() answers
     std::function<qint64()> clock; // optional: the test's stepped time
 };
