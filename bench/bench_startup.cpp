@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     }
 
     Startup startup(env, args.at(0));
-    double splashTimerMs = 0;
+    double splashTimerMs = 0, splashTimerAt = 0;
     QElapsedTimer timer;
     QObject::connect(&startup, &Startup::mainMenuShown, &app, [&] {
         splashTimerMs = timer.nsecsElapsed() / 1e6;
@@ -199,7 +199,8 @@ int main(int argc, char *argv[])
                         env.screen.width(), env.screen.height(),
                         noWaits ? "none (skipped)" : qgetenv("SDL_AUDIODRIVER").constData());
             std::printf("exec to menu painted: %.1f ms wall, %.1f ms processor\n", total, cpuMs());
-            std::printf("  QApplication made: %.1f ms\n", appMadeAt);
+            std::printf("  QApplication made: %.1f ms; splash shown, its timer started: %.1f ms\n", appMadeAt,
+                        splashTimerAt);
             if (!noWaits) {
                 const double designed = 3000 + soundMs;
                 std::printf("  designed wait: splash 3000 ms + opening sound %.0f ms = %.0f ms; beyond it: %.1f ms\n",
@@ -228,6 +229,7 @@ int main(int argc, char *argv[])
         });
     });
     startup.start();
+    splashTimerAt = msSinceProcessStart(); // its three seconds run from here
     if (noWaits)
         QTimer::singleShot(0, &app, [&] {
             timer.start();

@@ -12,6 +12,14 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
+
+namespace {
+
+// The desktop entry's name, which the running windows are known by.
+QString appId() { return QStringLiteral("no.kvistum.Kvistum"); }
+
+} // namespace
 
 Startup::Startup(Environment &env, QString appDir)
     : m_env(env), m_appDir(std::move(appDir)),
@@ -33,6 +41,9 @@ void Startup::start()
     // rest of its idle sink's period): started while the splash shows, the
     // opening sound begins as soon as it is played.
     m_env.sound.prepare();
+    // The icon theme is searched once the splash is up: the search takes a
+    // few milliseconds the splash need not wait for.
+    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(programIcon(appId())); });
 }
 
 void Startup::SplashTimer()
@@ -60,10 +71,8 @@ void setUpApplication(QApplication &app)
     // The desktop entry's name ties the running windows to the menu entry:
     // it is the Wayland app id, and as the application's name it is the class
     // of X's WM_CLASS, which the entry names as its StartupWMClass.
-    const QString appId = QStringLiteral("no.kvistum.Kvistum");
-    QApplication::setApplicationName(appId);
-    QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(programIcon(appId));
+    QApplication::setApplicationName(appId());
+    QGuiApplication::setDesktopFileName(appId());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installNorwegianQtTexts(app);
 }

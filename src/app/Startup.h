@@ -12,8 +12,8 @@ class TIntro;
 class TMelding01;
 
 // The program's start and end: the splash for three seconds, then the main
-// menu built, the opening sound heard to its end, the exercise windows made,
-// and the menu shown; closing the menu ends the program.
+// menu built and the opening sound heard to its end, the other windows made
+// while it plays, and the menu shown; closing the menu ends the program.
 class Startup : public QObject {
     Q_OBJECT
 public:
@@ -39,5 +39,6 @@ private:
 };
 
 // What every window of the program shares: the name the desktop knows it by,
-// its icon, the Fusion style, and Qt's own texts in Norwegian.
+// the Fusion style, and Qt's own texts in Norwegian. The icon comes with the
+// splash (`Startup::start`).
 void setUpApplication(QApplication &app);
