@@ -59,6 +59,7 @@ void Startup::SplashTimer()
     // the other windows are made while the sound plays rather than after it.
     m_main->Play(m_main->paths().openingSound());
     createExerciseWindows(*m_main);
+    m_main->prepareToShow();
     m_main->WaitForSound();
     cursor::arrow();
     showOverScreen(m_main.get(), m_env.screen, m_env.screenGiven);

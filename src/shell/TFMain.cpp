@@ -224,6 +224,14 @@ void TFMain::FormShow()
     PT1Click(VelgTreningTag);
 }
 
+void TFMain::prepareToShow()
+{
+    setGeometry(QRect(QPoint(0, 0), screen()));
+    layOut();
+    PT1Click(SisteTema);
+    grab();
+}
+
 void TFMain::layOut()
 {
     const int W = screen().width(), H = screen().height();

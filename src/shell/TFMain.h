@@ -67,6 +67,9 @@ public:
     void Play(const QString &fil_navn, const QString &option = QString());
     // Waits, as "wait" does, for the end of a sound started without it.
     void WaitForSound();
+    // Lays the menu out and draws it once off screen, while the opening sound
+    // plays: showing it afterwards then finds its fonts and pictures ready.
+    void prepareToShow();
     void beep();
     MessageSink &messages() const { return m_env.messages; }
     // The screen every window lays itself out for.
