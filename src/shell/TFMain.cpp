@@ -12,6 +12,7 @@
 #include "shell/Widgets.h"
 #include "platform/Rounding.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -229,7 +230,18 @@ void TFMain::prepareToShow()
     setGeometry(QRect(QPoint(0, 0), screen()));
     layOut();
     PT1Click(SisteTema);
-    grab();
+    // Drawn into the window's own drawing surface, which is made now: a
+    // screen-sized surface takes tens of milliseconds to get its memory
+    // (8 MB at 1920 × 1080), and the first drawing makes fonts and pictures.
+    winId();
+    QBackingStore *surface = backingStore();
+    if (!surface)
+        return;
+    const QRect all(QPoint(0, 0), size());
+    surface->resize(all.size());
+    surface->beginPaint(all);
+    render(surface->paintDevice());
+    surface->endPaint();
 }
 
 void TFMain::layOut()

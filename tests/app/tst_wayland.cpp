@@ -7,7 +7,9 @@
 // exercise rather than behind it.
 
 #include "Program.h"
+#include "Recorders.h"
 
+#include "app/Startup.h"
 #include "shell/ExerciseWindow.h"
 #include "shell/HelpWindows.h"
 #include "shell/TInfo.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -53,6 +56,7 @@ class TestWayland : public QObject {
 private slots:
     void initTestCase();
     void splashFillsTheScreen();
+    void startEndsInTheMenuOverTheScreen();
     void everyWindowOpensAndClosesByItsKeys();
     void keyMessageShowsOverTheTaskAndGoes();
 };
@@ -71,6 +75,26 @@ void TestWayland::splashFillsTheScreen()
     QTRY_COMPARE(intro.frameGeometry().size(), Output);
     intro.Timer1->stop();
     intro.close();
+}
+
+// The start as the program runs it: the menu, laid out and drawn ahead while
+// the opening sound plays, is shown maximised and the splash goes.
+void TestWayland::startEndsInTheMenuOverTheScreen()
+{
+    QTemporaryDir dir, config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    RecordingSound sound;
+    RecordingMessages messages;
+    Environment env{sound, messages, Output, false};
+    Startup startup(env, dir.path());
+    startup.start();
+    startup.SplashTimer(); // the splash's three seconds are not waited here
+    TFMain *main = startup.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_COMPARE(main->frameGeometry().size(), Output);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<TIntro *>(w) || w->isHidden(), "the splash is still up");
+    main->close();
 }
 
 void TestWayland::everyWindowOpensAndClosesByItsKeys()
