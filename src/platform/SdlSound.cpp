@@ -5,11 +5,72 @@
 #include <SDL.h>
 
 #include <QFile>
+#include <QLibrary>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// SDL is loaded when the sound device is first asked for (as the splash
+// shows), not with the program: linked, it and the libraries it brings (the
+// sound server's client and its codecs, some thirty) would be loaded before
+// anything could show, over ten milliseconds of every start.
+#define KVISTUM_SDL_CALLS(X) \
+    X(SDL_AudioStreamAvailable) \
+    X(SDL_AudioStreamFlush) \
+    X(SDL_AudioStreamGet) \
+    X(SDL_AudioStreamPut) \
+    X(SDL_CloseAudioDevice) \
+    X(SDL_Delay) \
+    X(SDL_FreeAudioStream) \
+    X(SDL_FreeWAV) \
+    X(SDL_GetError) \
+    X(SDL_GetTicks64) \
+    X(SDL_InitSubSystem) \
+    X(SDL_LoadWAV_RW) \
+    X(SDL_LockAudioDevice) \
+    X(SDL_NewAudioStream) \
+    X(SDL_OpenAudioDevice) \
+    X(SDL_PauseAudioDevice) \
+    X(SDL_QuitSubSystem) \
+    X(SDL_RWFromConstMem) \
+    X(SDL_SetHint) \
+    X(SDL_UnlockAudioDevice)
+
+struct Library {
+#define KVISTUM_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    KVISTUM_SDL_CALLS(KVISTUM_SDL_POINTER)
+#undef KVISTUM_SDL_POINTER
+};
+
+// SDL's calls, or null (and why, in `error`) where the library cannot be had.
+const Library *loaded(QString *error)
+{
+    static QString why;
+    static const Library *const calls = []() -> const Library * {
+        static QLibrary file(QStringLiteral("SDL2-2.0"), 0);
+        if (!file.load()) {
+            why = file.errorString();
+            return nullptr;
+        }
+        static Library found;
+        bool complete = true;
+#define KVISTUM_SDL_RESOLVE(name) \
+    complete = complete && (found.name = reinterpret_cast<decltype(found.name)>(file.resolve(#name)));
+        KVISTUM_SDL_CALLS(KVISTUM_SDL_RESOLVE)
+#undef KVISTUM_SDL_RESOLVE
+        if (!complete)
+            why = file.errorString();
+        return complete ? &found : nullptr;
+    }();
+    if (!calls && error)
+        *error = why;
+    return calls;
+}
+
+// Only called once `SdlSound::init` has found the library loaded.
+const Library &sdl() { return *loaded(nullptr); }
 
 // The device's format, which every sound is converted to.
 constexpr int kRate = 44100;
@@ -28,18 +89,18 @@ constexpr qint64 kHeldAhead = 10000;
 // Converts a whole buffer from `source` to the device's format.
 bool convert(const SDL_AudioSpec &source, const Uint8 *data, Uint32 length, std::vector<std::int16_t> &out)
 {
-    SDL_AudioStream *stream = SDL_NewAudioStream(source.format, source.channels, source.freq,
+    SDL_AudioStream *stream = sdl().SDL_NewAudioStream(source.format, source.channels, source.freq,
                                                  kFormat, kChannels, kRate);
     if (!stream)
         return false;
-    bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0
-              && SDL_AudioStreamFlush(stream) == 0;
+    bool ok = sdl().SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0
+              && sdl().SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
-        const int bytes = SDL_AudioStreamAvailable(stream);
+        const int bytes = sdl().SDL_AudioStreamAvailable(stream);
         out.resize(static_cast<size_t>(bytes) / sizeof(std::int16_t));
-        ok = SDL_AudioStreamGet(stream, out.data(), bytes) == bytes;
+        ok = sdl().SDL_AudioStreamGet(stream, out.data(), bytes) == bytes;
     }
-    SDL_FreeAudioStream(stream);
+    sdl().SDL_FreeAudioStream(stream);
     return ok;
 }
 
@@ -54,9 +115,9 @@ SdlSound::SdlSound()
 SdlSound::~SdlSound()
 {
     if (m_device)
-        SDL_CloseAudioDevice(m_device);
-    if (m_state != State::Closed)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_CloseAudioDevice(m_device);
+    if (m_state != State::Closed && loaded(nullptr))
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::init()
@@ -64,14 +125,16 @@ bool SdlSound::init()
     if (m_state != State::Closed)
         return m_state == State::Open;
     m_state = State::Failed;
+    if (!loaded(&m_failure))
+        return false;
     // SDL would catch SIGINT and SIGTERM and turn them into events that no one
     // reads here: the program could then not be stopped, not even at logout.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kvistum"); // the sound server's mixer shows it
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kvistum"); // the sound server's mixer shows it
     // A machine whose device cannot be opened at all stays silent for the
     // whole run; why is told with the first sound, which may come later.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
-        m_failure = QString::fromUtf8(SDL_GetError());
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice()) {
+        m_failure = QString::fromUtf8(sdl().SDL_GetError());
         return false;
     }
     m_state = State::Open;
@@ -102,10 +165,10 @@ bool SdlSound::openDevice()
     want.userdata = this;
     // No allowed changes: SDL converts to the hardware itself, so the callback
     // always fills our format.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    m_device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!m_device)
         return false;
-    SDL_PauseAudioDevice(m_device, 0);
+    sdl().SDL_PauseAudioDevice(m_device, 0);
     m_drained.invalidate();
     m_idle.start();
     return true;
@@ -121,7 +184,7 @@ void SdlSound::mix(void *self, std::uint8_t *stream, int bytes)
         int v = 0;
         if (sound.m_voiceAt < sound.m_voice.size()) {
             if (sound.m_voiceAt == 0)
-                sound.m_voiceStartedMs = static_cast<std::int64_t>(SDL_GetTicks64());
+                sound.m_voiceStartedMs = static_cast<std::int64_t>(sdl().SDL_GetTicks64());
             v += sound.m_voice[sound.m_voiceAt++];
         }
         if (sound.m_beepAt < sound.m_beep.size())
@@ -132,19 +195,19 @@ void SdlSound::mix(void *self, std::uint8_t *stream, int bytes)
 
 bool SdlSound::voicePlaying(std::int64_t *startedMs)
 {
-    SDL_LockAudioDevice(m_device);
+    sdl().SDL_LockAudioDevice(m_device);
     const bool playing = m_voiceAt < m_voice.size();
     if (startedMs)
         *startedMs = m_voiceStartedMs;
-    SDL_UnlockAudioDevice(m_device);
+    sdl().SDL_UnlockAudioDevice(m_device);
     return playing;
 }
 
 void SdlSound::closeWhenIdle()
 {
-    SDL_LockAudioDevice(m_device);
+    sdl().SDL_LockAudioDevice(m_device);
     const bool playing = m_voiceAt < m_voice.size() || m_beepAt < m_beep.size();
-    SDL_UnlockAudioDevice(m_device);
+    sdl().SDL_UnlockAudioDevice(m_device);
     if (playing || !m_held.hasExpired()) {
         m_drained.invalidate();
         return;
@@ -155,7 +218,7 @@ void SdlSound::closeWhenIdle()
         m_drained.start();
     if (m_drained.elapsed() < kLinger)
         return;
-    SDL_CloseAudioDevice(m_device);
+    sdl().SDL_CloseAudioDevice(m_device);
     m_device = 0;
     m_idle.stop();
     std::vector<std::int16_t>().swap(m_voice); // the last word's samples, a few hundred kB
@@ -178,24 +241,24 @@ SoundBackend::Result SdlSound::play(const QString &path, bool wait)
     SDL_AudioSpec wavFormat{};
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &wavFormat,
+    if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &wavFormat,
                         &data, &length))
-        return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
+        return {Status::Unplayable, QString::fromUtf8(sdl().SDL_GetError())};
     std::vector<std::int16_t> pcm;
     const bool converted = convert(wavFormat, data, length, pcm);
-    SDL_FreeWAV(data);
+    sdl().SDL_FreeWAV(data);
     if (!converted)
-        return {Status::Unplayable, QString::fromUtf8(SDL_GetError())};
+        return {Status::Unplayable, QString::fromUtf8(sdl().SDL_GetError())};
 
     if (!openDevice())
-        return {Status::NoDevice, QString::fromUtf8(SDL_GetError())};
+        return {Status::NoDevice, QString::fromUtf8(sdl().SDL_GetError())};
     // The new word replaces the one playing; the old one's samples are freed
     // here, not on the device's thread.
-    SDL_LockAudioDevice(m_device);
+    sdl().SDL_LockAudioDevice(m_device);
     m_voice.swap(pcm);
     m_voiceAt = 0;
     m_voiceStartedMs = -1;
-    SDL_UnlockAudioDevice(m_device);
+    sdl().SDL_UnlockAudioDevice(m_device);
     m_drained.invalidate();
     m_held = QDeadlineTimer(0); // the first sound has come
     if (wait)
@@ -215,17 +278,17 @@ void SdlSound::waitForEnd()
                                                   + 2 * kBufferSamples * 1000 / kRate);
     std::int64_t started = -1;
     while (voicePlaying(&started)
-           && (started < 0 || static_cast<std::int64_t>(SDL_GetTicks64()) - started < length))
-        SDL_Delay(5);
+           && (started < 0 || static_cast<std::int64_t>(sdl().SDL_GetTicks64()) - started < length))
+        sdl().SDL_Delay(5);
 }
 
 void SdlSound::stop()
 {
     if (!m_device)
         return;
-    SDL_LockAudioDevice(m_device);
+    sdl().SDL_LockAudioDevice(m_device);
     m_voiceAt = m_voice.size();
-    SDL_UnlockAudioDevice(m_device);
+    sdl().SDL_UnlockAudioDevice(m_device);
 }
 
 void SdlSound::prepare()
@@ -238,8 +301,8 @@ void SdlSound::beep()
 {
     if (!init() || !openDevice()) // without a device the beep is silent
         return;
-    SDL_LockAudioDevice(m_device);
+    sdl().SDL_LockAudioDevice(m_device);
     m_beepAt = 0;
-    SDL_UnlockAudioDevice(m_device);
+    sdl().SDL_UnlockAudioDevice(m_device);
     m_drained.invalidate();
 }
