@@ -113,9 +113,13 @@ public:
     }
     void stop() override { m_device.stop(); }
     void beep() override { m_device.beep(); }
-    void prepare() override { m_device.prepare(); }
+    void prepare() override
+    {
+        preparedAt = msSinceProcessStart(); // asked for as the splash is shown, its timer running
+        m_device.prepare();
+    }
     QString lastPath;
-    double playedAt = 0, returnedAt = 0;
+    double preparedAt = 0, playedAt = 0, returnedAt = 0;
 
 private:
     SoundBackend &m_device;
@@ -188,7 +192,7 @@ int main(int argc, char *argv[])
     }
 
     Startup startup(env, args.at(0));
-    double splashTimerMs = 0, splashTimerAt = 0;
+    double splashTimerMs = 0;
     QElapsedTimer timer;
     QObject::connect(&startup, &Startup::mainMenuShown, &app, [&] {
         splashTimerMs = timer.nsecsElapsed() / 1e6;
@@ -200,7 +204,7 @@ int main(int argc, char *argv[])
                         noWaits ? "none (skipped)" : qgetenv("SDL_AUDIODRIVER").constData());
             std::printf("exec to menu painted: %.1f ms wall, %.1f ms processor\n", total, cpuMs());
             std::printf("  QApplication made: %.1f ms; splash shown, its timer started: %.1f ms\n", appMadeAt,
-                        splashTimerAt);
+                        sound.preparedAt);
             if (!noWaits) {
                 const double designed = 3000 + soundMs;
                 std::printf("  designed wait: splash 3000 ms + opening sound %.0f ms = %.0f ms; beyond it: %.1f ms\n",
@@ -229,7 +233,6 @@ int main(int argc, char *argv[])
         });
     });
     startup.start();
-    splashTimerAt = msSinceProcessStart(); // its three seconds run from here
     if (noWaits)
         QTimer::singleShot(0, &app, [&] {
             timer.start();
